@@ -1,0 +1,241 @@
+#include "Win32Module.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "OdString.h"
+#include "RxModule.h"
+
+namespace {
+
+thread_local DWORD t_lastError = 0;
+
+std::string mappedFileName(LPCWSTR name) { return odrxMapModuleFileName(OdString(name)).utf8(); }
+
+std::string baseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string exeFolder() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  buf[n] = 0;
+  return folderOf(buf);
+}
+
+std::string win32Folder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&LoadLibraryW), &info) && info.dli_fname) return folderOf(info.dli_fname);
+  return exeFolder();
+}
+
+std::string pathOfHandle(void* handle) {
+  if (!handle) {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return std::string();
+    buf[n] = 0;
+    return buf;
+  }
+  struct link_map* map = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map) return std::string();
+  std::string name = map->l_name ? map->l_name : "";
+  if (name.empty()) return pathOfHandle(nullptr);  // the program itself
+  if (name[0] != '/') {
+    char real[4096];
+    if (realpath(name.c_str(), real)) name = real;
+  }
+  return name;
+}
+
+// Sorted copy of each string table, built on first lookup.
+struct Table {
+  std::vector<HxResString> entries;
+};
+
+std::mutex g_tablesMutex;
+std::map<const HxResString*, Table> g_tables;
+
+const Table* tableOf(HINSTANCE instance) {
+  void* handle = instance;
+  void* self = nullptr;
+  if (!handle) handle = self = dlopen(nullptr, RTLD_NOW);
+  auto fn = reinterpret_cast<HxResourceStringsFn>(dlsym(handle, "hxResourceStrings"));
+  if (self) dlclose(self);
+  if (!fn) return nullptr;
+  UINT count = 0;
+  const HxResString* raw = fn(&count);
+  if (!raw) return nullptr;
+  std::lock_guard<std::mutex> lock(g_tablesMutex);
+  auto it = g_tables.find(raw);
+  if (it == g_tables.end()) {
+    Table t;
+    t.entries.assign(raw, raw + count);
+    std::stable_sort(t.entries.begin(), t.entries.end(),
+                     [](const HxResString& a, const HxResString& b) { return a.id < b.id; });
+    it = g_tables.emplace(raw, std::move(t)).first;
+  }
+  return &it->second;
+}
+
+}  // namespace
+
+DWORD GetLastError() { return t_lastError; }
+void SetLastError(DWORD error) { t_lastError = error; }
+
+HMODULE LoadLibraryExW(LPCWSTR fileName, HANDLE, DWORD) {
+  if (!fileName || !*fileName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  std::string file = mappedFileName(fileName);
+  std::vector<std::string> candidates;
+  if (file.find('/') != std::string::npos) {
+    candidates.push_back(file);
+  } else {
+    candidates.push_back(exeFolder() + "/" + file);
+    candidates.push_back(win32Folder() + "/" + file);
+    std::string paths = odrxDynamicLinker()->modulePath().utf8();
+    size_t start = 0;
+    while (start < paths.size()) {
+      size_t semi = paths.find(';', start);
+      std::string dir = paths.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+      if (!dir.empty()) candidates.push_back(dir + "/" + file);
+      if (semi == std::string::npos) break;
+      start = semi + 1;
+    }
+  }
+  for (const auto& c : candidates) {
+    if (access(c.c_str(), F_OK) != 0) continue;
+    if (void* h = dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL)) return h;
+  }
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
+HMODULE LoadLibraryW(LPCWSTR fileName) { return LoadLibraryExW(fileName, nullptr, 0); }
+
+BOOL FreeLibrary(HMODULE module) {
+  if (!module) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return dlclose(module) == 0 ? TRUE : FALSE;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+  if (!procName) return nullptr;
+  void* handle = module;
+  void* self = nullptr;
+  if (!handle) handle = self = dlopen(nullptr, RTLD_NOW);
+  void* p = dlsym(handle, procName);
+  // Only the module's own exports count, not those of the libraries it
+  // links: the system loader would search those too.
+  if (p) {
+    Dl_info info{};
+    struct link_map* owner = nullptr;
+    struct link_map* mine = nullptr;
+    if (!dladdr1(p, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) ||
+        dlinfo(handle, RTLD_DI_LINKMAP, &mine) != 0 || owner != mine)
+      p = nullptr;
+  }
+  if (self) dlclose(self);
+  if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
+  return p;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
+  if (!fileName || size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  std::string path = pathOfHandle(module);
+  if (path.empty()) {
+    fileName[0] = 0;
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return 0;
+  }
+  std::wstring w = odFromUtf8(path);
+  DWORD n = DWORD(std::min<size_t>(w.size(), size - 1));
+  std::wmemcpy(fileName, w.c_str(), n);
+  fileName[n] = 0;
+  if (n < w.size()) SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return n;
+}
+
+HMODULE GetModuleHandleW(LPCWSTR moduleName) {
+  if (!moduleName) {
+    void* self = dlopen(nullptr, RTLD_NOW);
+    if (self) dlclose(self);  // the program's handle stays valid
+    return self;
+  }
+  std::string wanted = mappedFileName(moduleName);
+  bool hasFolder = wanted.find('/') != std::string::npos;
+  struct Search {
+    std::string wanted;
+    bool hasFolder;
+    std::string found;
+  } search{wanted, hasFolder, std::string()};
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void* data) -> int {
+        auto* s = static_cast<Search*>(data);
+        if (!info->dlpi_name || !*info->dlpi_name) return 0;
+        std::string name = info->dlpi_name;
+        if (s->hasFolder ? name == s->wanted : baseName(name) == s->wanted) {
+          s->found = name;
+          return 1;
+        }
+        return 0;
+      },
+      &search);
+  if (search.found.empty()) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  void* h = dlopen(search.found.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (h) dlclose(h);  // a module handle does not hold a load reference
+  return h;
+}
+
+const wchar_t* hxFindResourceString(HINSTANCE instance, UINT id) {
+  const Table* t = tableOf(instance);
+  if (!t) return nullptr;
+  auto it = std::lower_bound(t->entries.begin(), t->entries.end(), id,
+                             [](const HxResString& e, UINT v) { return e.id < v; });
+  if (it == t->entries.end() || it->id != id || !it->text) return nullptr;
+  return it->text;
+}
+
+int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int size) {
+  if (!buffer) return 0;
+  const wchar_t* s = hxFindResourceString(instance, id);
+  if (size == 0) {
+    *reinterpret_cast<const wchar_t**>(buffer) = s;
+    return s ? int(std::wcslen(s)) : 0;
+  }
+  if (size < 0) return 0;
+  if (!s) {
+    buffer[0] = 0;
+    return 0;
+  }
+  size_t n = std::min<size_t>(std::wcslen(s), size_t(size) - 1);
+  std::wmemcpy(buffer, s, n);
+  buffer[n] = 0;
+  return int(n);
+}

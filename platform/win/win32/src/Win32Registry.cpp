@@ -1,0 +1,619 @@
+#include "Win32Registry.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "OdString.h"
+
+namespace {
+
+std::wstring fold(const std::wstring& s) {
+  OdString o(s);
+  o.makeUpper();
+  return o.str();
+}
+
+struct Value {
+  std::wstring name;
+  DWORD type = REG_NONE;
+  std::vector<BYTE> data;
+};
+
+struct Node {
+  std::wstring name;
+  std::map<std::wstring, std::unique_ptr<Node>> children;  // by folded name
+  std::vector<Value> values;                               // insertion order
+
+  Value* findValue(const std::wstring& n) {
+    std::wstring f = fold(n);
+    for (auto& v : values)
+      if (fold(v.name) == f) return &v;
+    return nullptr;
+  }
+};
+
+struct RootInfo {
+  ULONG_PTR id;
+  const wchar_t* name;
+};
+const RootInfo kRoots[] = {
+    {0x80000000u, L"HKEY_CLASSES_ROOT"}, {0x80000001u, L"HKEY_CURRENT_USER"},
+    {0x80000002u, L"HKEY_LOCAL_MACHINE"}, {0x80000003u, L"HKEY_USERS"},
+    {0x80000005u, L"HKEY_CURRENT_CONFIG"},
+};
+
+// An open key: its root and the path below it, resolved on each use so
+// that a key deleted meanwhile is reported instead of touched.
+struct OpenKey {
+  uint32_t magic = 0x52454B59;  // "REKY"
+  int root = -1;
+  std::vector<std::wstring> path;
+};
+
+class Registry {
+ public:
+  std::recursive_mutex mutex;
+
+  Node* root(int i) {
+    load();
+    return &m_roots[size_t(i)];
+  }
+
+  void changed() { save(); }
+
+  void reload() {
+    m_loaded = false;
+    for (auto& r : m_roots) {
+      r.children.clear();
+      r.values.clear();
+    }
+  }
+
+  const std::string& filePath() {
+    if (m_file.empty()) {
+      std::string dir;
+      if (const char* c = std::getenv("HXAD_CONFIG_DIR"); c && *c) dir = c;
+      else if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = std::string(x) + "/hxad";
+      else if (const char* h = std::getenv("HOME"); h && *h) dir = std::string(h) + "/.config/hxad";
+      else dir = "/tmp/hxad-config";
+      m_dir = dir;
+      m_file = dir + "/registry.txt";
+    }
+    return m_file;
+  }
+
+ private:
+  void load();
+  void save();
+  void parseLine(const std::string& line, int& curRoot, Node*& cur);
+
+  bool m_loaded = false;
+  Node m_roots[5];
+  std::string m_file, m_dir;
+};
+
+Registry& reg() {
+  static Registry* r = new Registry();  // lives for the whole process
+  return *r;
+}
+
+// ---- text form ------------------------------------------------------------
+
+std::string escape(const std::wstring& s) {
+  std::string out;
+  for (wchar_t c : s) {
+    switch (c) {
+      case L'\\': out += "\\\\"; break;
+      case L'"': out += "\\\""; break;
+      case L'\n': out += "\\n"; break;
+      case L'\r': out += "\\r"; break;
+      case L'\t': out += "\\t"; break;
+      case 0: out += "\\0"; break;
+      default:
+        if (c < 32) {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "\\x%02x", unsigned(c));
+          out += buf;
+        } else {
+          out += odToUtf8(std::wstring(1, c));
+        }
+    }
+  }
+  return out;
+}
+
+// Reads a quoted string starting at s[pos] == '"'; pos ends after the
+// closing quote. False when the text is malformed.
+bool unescape(const std::string& s, size_t& pos, std::wstring& out) {
+  if (pos >= s.size() || s[pos] != '"') return false;
+  std::string raw;
+  ++pos;
+  while (pos < s.size() && s[pos] != '"') {
+    char c = s[pos++];
+    if (c != '\\') {
+      raw += c;
+      continue;
+    }
+    if (pos >= s.size()) return false;
+    char e = s[pos++];
+    switch (e) {
+      case 'n': raw += '\n'; break;
+      case 'r': raw += '\r'; break;
+      case 't': raw += '\t'; break;
+      case '0': raw += '\0'; break;
+      case 'x': {
+        if (pos + 2 > s.size()) return false;
+        raw += char(std::strtol(s.substr(pos, 2).c_str(), nullptr, 16));
+        pos += 2;
+        break;
+      }
+      default: raw += e;
+    }
+  }
+  if (pos >= s.size()) return false;
+  ++pos;
+  out = odFromUtf8(raw);
+  return true;
+}
+
+bool isStringType(DWORD t) { return t == REG_SZ || t == REG_EXPAND_SZ || t == REG_MULTI_SZ; }
+
+std::wstring bytesToWide(const std::vector<BYTE>& d) {
+  std::wstring w(d.size() / sizeof(wchar_t), 0);
+  if (!w.empty()) std::memcpy(w.data(), d.data(), w.size() * sizeof(wchar_t));
+  return w;
+}
+
+void writeNode(std::ostream& os, const std::wstring& path, const Node& n) {
+  os << "[" << escape(path) << "]\n";
+  for (const auto& v : n.values) {
+    os << "\"" << escape(v.name) << "\"=" << v.type << ":";
+    if (isStringType(v.type) && v.data.size() % sizeof(wchar_t) == 0) {
+      os << "\"" << escape(bytesToWide(v.data)) << "\"";
+    } else {
+      os << "hex:";
+      char buf[4];
+      for (BYTE b : v.data) {
+        std::snprintf(buf, sizeof buf, "%02x", b);
+        os << buf;
+      }
+    }
+    os << "\n";
+  }
+  for (const auto& c : n.children) writeNode(os, path + L"\\" + c.second->name, *c.second);
+}
+
+void Registry::save() {
+  const std::string& file = filePath();
+  mkdir(m_dir.c_str(), 0700);
+  std::ostringstream os;
+  os << "HXREG 1\n";
+  for (size_t i = 0; i < 5; ++i)
+    if (!m_roots[i].children.empty() || !m_roots[i].values.empty()) writeNode(os, kRoots[i].name, m_roots[i]);
+  std::string tmp = file + ".tmp." + std::to_string(getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return;
+    out << os.str();
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(tmp.c_str());
+      return;
+    }
+  }
+  if (std::rename(tmp.c_str(), file.c_str()) != 0) std::remove(tmp.c_str());
+}
+
+void Registry::parseLine(const std::string& line, int& curRoot, Node*& cur) {
+  if (line.empty()) return;
+  if (line[0] == '[') {
+    size_t pos = 0;
+    std::string inner = line.substr(1, line.size() >= 2 && line.back() == ']' ? line.size() - 2 : std::string::npos);
+    std::string quoted = "\"" + inner + "\"";
+    std::wstring path;
+    if (!unescape(quoted, pos, path)) {
+      cur = nullptr;
+      return;
+    }
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (;;) {
+      size_t bs = path.find(L'\\', start);
+      parts.push_back(path.substr(start, bs == std::wstring::npos ? std::wstring::npos : bs - start));
+      if (bs == std::wstring::npos) break;
+      start = bs + 1;
+    }
+    curRoot = -1;
+    for (int i = 0; i < 5; ++i)
+      if (fold(parts[0]) == kRoots[i].name) curRoot = i;
+    if (curRoot < 0) {
+      cur = nullptr;
+      return;
+    }
+    cur = &m_roots[curRoot];
+    for (size_t i = 1; i < parts.size(); ++i) {
+      if (parts[i].empty()) continue;
+      auto& slot = cur->children[fold(parts[i])];
+      if (!slot) {
+        slot = std::make_unique<Node>();
+        slot->name = parts[i];
+      }
+      cur = slot.get();
+    }
+    return;
+  }
+  if (line[0] != '"' || !cur) return;
+  size_t pos = 0;
+  Value v;
+  if (!unescape(line, pos, v.name)) return;
+  if (pos >= line.size() || line[pos] != '=') return;
+  ++pos;
+  size_t colon = line.find(':', pos);
+  if (colon == std::string::npos) return;
+  v.type = DWORD(std::strtoul(line.substr(pos, colon - pos).c_str(), nullptr, 10));
+  pos = colon + 1;
+  if (line.compare(pos, 4, "hex:") == 0) {
+    pos += 4;
+    while (pos + 1 < line.size()) {
+      v.data.push_back(BYTE(std::strtoul(line.substr(pos, 2).c_str(), nullptr, 16)));
+      pos += 2;
+    }
+  } else {
+    std::wstring w;
+    if (!unescape(line, pos, w)) return;
+    v.data.resize(w.size() * sizeof(wchar_t));
+    if (!w.empty()) std::memcpy(v.data.data(), w.data(), v.data.size());
+  }
+  if (Value* old = cur->findValue(v.name)) *old = std::move(v);
+  else cur->values.push_back(std::move(v));
+}
+
+void Registry::load() {
+  if (m_loaded) return;
+  m_loaded = true;
+  std::ifstream in(filePath(), std::ios::binary);
+  if (!in) return;
+  std::string line;
+  if (!std::getline(in, line) || line.rfind("HXREG", 0) != 0) return;  // not ours: start empty
+  int curRoot = -1;
+  Node* cur = nullptr;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    parseLine(line, curRoot, cur);
+  }
+}
+
+// ---- handles ----------------------------------------------------------------
+
+int rootIndex(HKEY key) {
+  ULONG_PTR v = reinterpret_cast<ULONG_PTR>(key);
+  for (int i = 0; i < 5; ++i)
+    if (v == ULONG_PTR(LONG_PTR(LONG(kRoots[i].id)))) return i;
+  return -1;
+}
+
+// The root index and path of a key handle, or false for an invalid handle.
+bool keyPath(HKEY key, int& root, std::vector<std::wstring>& path) {
+  root = rootIndex(key);
+  path.clear();
+  if (root >= 0) return true;
+  if (!key) return false;
+  auto* ok = reinterpret_cast<OpenKey*>(key);
+  if (ok->magic != 0x52454B59) return false;
+  root = ok->root;
+  path = ok->path;
+  return true;
+}
+
+void splitSubKey(LPCWSTR subKey, std::vector<std::wstring>& path) {
+  if (!subKey) return;
+  std::wstring s(subKey);
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t bs = s.find(L'\\', start);
+    std::wstring part = s.substr(start, bs == std::wstring::npos ? std::wstring::npos : bs - start);
+    if (!part.empty()) path.push_back(part);
+    if (bs == std::wstring::npos) break;
+    start = bs + 1;
+  }
+}
+
+Node* resolve(int root, const std::vector<std::wstring>& path, bool create, bool* created = nullptr) {
+  Node* n = reg().root(root);
+  for (const auto& p : path) {
+    auto it = n->children.find(fold(p));
+    if (it == n->children.end()) {
+      if (!create) return nullptr;
+      auto node = std::make_unique<Node>();
+      node->name = p;
+      Node* raw = node.get();
+      n->children.emplace(fold(p), std::move(node));
+      if (created) *created = true;
+      n = raw;
+    } else {
+      n = it->second.get();
+    }
+  }
+  return n;
+}
+
+Node* nodeOf(HKEY key, LONG& err) {
+  int root;
+  std::vector<std::wstring> path;
+  if (!keyPath(key, root, path)) {
+    err = ERROR_INVALID_HANDLE;
+    return nullptr;
+  }
+  Node* n = resolve(root, path, false);
+  err = n ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+  return n;
+}
+
+LONG openOrCreate(HKEY key, LPCWSTR subKey, PHKEY result, bool create, LPDWORD disposition) {
+  if (!result) return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  int root;
+  std::vector<std::wstring> path;
+  if (!keyPath(key, root, path)) return ERROR_INVALID_HANDLE;
+  splitSubKey(subKey, path);
+  bool created = false;
+  Node* n = resolve(root, path, create, &created);
+  if (!n) return ERROR_FILE_NOT_FOUND;
+  if (created) reg().changed();
+  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  auto* ok = new OpenKey();
+  ok->root = root;
+  ok->path = std::move(path);
+  *result = reinterpret_cast<HKEY>(ok);
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+const char* hxRegistryFilePath() { return reg().filePath().c_str(); }
+
+void hxRegistryReload() {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  reg().reload();
+}
+
+LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result) {
+  return openOrCreate(key, subKey, result, false, nullptr);
+}
+
+LONG RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result) { return openOrCreate(key, subKey, result, false, nullptr); }
+
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, SECURITY_ATTRIBUTES*, PHKEY result,
+                     LPDWORD disposition) {
+  return openOrCreate(key, subKey, result, true, disposition);
+}
+
+LONG RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
+  return openOrCreate(key, subKey, result, true, nullptr);
+}
+
+LONG RegCloseKey(HKEY key) {
+  if (rootIndex(key) >= 0) return ERROR_SUCCESS;
+  if (!key) return ERROR_INVALID_HANDLE;
+  auto* ok = reinterpret_cast<OpenKey*>(key);
+  if (ok->magic != 0x52454B59) return ERROR_INVALID_HANDLE;
+  ok->magic = 0;
+  delete ok;
+  return ERROR_SUCCESS;
+}
+
+LONG RegFlushKey(HKEY key) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  if (!nodeOf(key, err)) return err;
+  reg().changed();
+  return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  Value* v = n->findValue(valueName ? valueName : L"");
+  if (!v) return ERROR_FILE_NOT_FOUND;
+  if (type) *type = v->type;
+  DWORD size = DWORD(v->data.size());
+  if (data) {
+    if (!cbData) return ERROR_INVALID_PARAMETER;
+    if (*cbData < size) {
+      *cbData = size;
+      return ERROR_MORE_DATA;
+    }
+    if (size) std::memcpy(data, v->data.data(), size);
+  }
+  if (cbData) *cbData = size;
+  return ERROR_SUCCESS;
+}
+
+LONG RegGetValueW(HKEY key, LPCWSTR subKey, LPCWSTR valueName, DWORD flags, LPDWORD type, PVOID data,
+                  LPDWORD cbData) {
+  HKEY k = nullptr;
+  LONG r = RegOpenKeyExW(key, subKey, 0, KEY_READ, &k);
+  if (r != ERROR_SUCCESS) return r;
+  DWORD t = 0;
+  r = RegQueryValueExW(k, valueName, nullptr, &t, static_cast<LPBYTE>(data), cbData);
+  RegCloseKey(k);
+  if (r != ERROR_SUCCESS) return r;
+  if (type) *type = t;
+  DWORD allowed = flags & RRF_RT_ANY;
+  bool ok = allowed == RRF_RT_ANY || (t == REG_SZ && (allowed & RRF_RT_REG_SZ)) ||
+            (t == REG_DWORD && (allowed & RRF_RT_REG_DWORD)) || (t == REG_BINARY && (allowed & RRF_RT_REG_BINARY));
+  return ok ? ERROR_SUCCESS : ERROR_INVALID_DATA;
+}
+
+LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  if (!data && cbData) return ERROR_INVALID_PARAMETER;
+  std::wstring name = valueName ? valueName : L"";
+  Value* v = n->findValue(name);
+  if (!v) {
+    n->values.push_back(Value{name, type, {}});
+    v = &n->values.back();
+  }
+  v->type = type;
+  v->data.assign(data, data + cbData);
+  reg().changed();
+  return ERROR_SUCCESS;
+}
+
+LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  std::wstring f = fold(valueName ? valueName : L"");
+  for (auto it = n->values.begin(); it != n->values.end(); ++it)
+    if (fold(it->name) == f) {
+      n->values.erase(it);
+      reg().changed();
+      return ERROR_SUCCESS;
+    }
+  return ERROR_FILE_NOT_FOUND;
+}
+
+static LONG deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  int root;
+  std::vector<std::wstring> path;
+  if (!keyPath(key, root, path)) return ERROR_INVALID_HANDLE;
+  splitSubKey(subKey, path);
+  if (path.empty()) {
+    if (!tree) return ERROR_ACCESS_DENIED;  // a root cannot be deleted
+  }
+  Node* target = resolve(root, path, false);
+  if (!target) return ERROR_FILE_NOT_FOUND;
+  if (tree && (!subKey || !*subKey)) {
+    // Only what lies below key.
+    target->children.clear();
+    target->values.clear();
+    reg().changed();
+    return ERROR_SUCCESS;
+  }
+  if (!tree && !target->children.empty()) return ERROR_ACCESS_DENIED;
+  std::vector<std::wstring> parentPath(path.begin(), path.end() - 1);
+  Node* parent = resolve(root, parentPath, false);
+  parent->children.erase(fold(path.back()));
+  reg().changed();
+  return ERROR_SUCCESS;
+}
+
+LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
+  if (!subKey) return ERROR_INVALID_PARAMETER;
+  return deleteKey(key, subKey, false);
+}
+
+LONG RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey, true); }
+
+DWORD SHDeleteKeyW(HKEY key, LPCWSTR subKey) {
+  if (!subKey || !*subKey) return ERROR_INVALID_PARAMETER;
+  return DWORD(deleteKey(key, subKey, true));
+}
+
+static LONG copyName(const std::wstring& s, LPWSTR out, LPDWORD cch) {
+  if (!out || !cch) return ERROR_INVALID_PARAMETER;
+  if (*cch <= s.size()) {
+    *cch = DWORD(s.size() + 1);
+    return ERROR_MORE_DATA;
+  }
+  std::wmemcpy(out, s.c_str(), s.size() + 1);
+  *cch = DWORD(s.size());
+  return ERROR_SUCCESS;
+}
+
+LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD, LPWSTR keyClass, LPDWORD cchClass,
+                   FILETIME* lastWrite) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  if (index >= n->children.size()) return ERROR_NO_MORE_ITEMS;
+  auto it = n->children.begin();
+  std::advance(it, index);
+  if (keyClass && cchClass && *cchClass) keyClass[0] = 0;
+  if (cchClass) *cchClass = 0;
+  if (lastWrite) *lastWrite = FILETIME{0, 0};
+  return copyName(it->second->name, name, cchName);
+}
+
+LONG RegEnumKeyW(HKEY key, DWORD index, LPWSTR name, DWORD cchName) {
+  DWORD cch = cchName;
+  return RegEnumKeyExW(key, index, name, &cch, nullptr, nullptr, nullptr, nullptr);
+}
+
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD cchValueName, LPDWORD, LPDWORD type, LPBYTE data,
+                   LPDWORD cbData) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  if (index >= n->values.size()) return ERROR_NO_MORE_ITEMS;
+  const Value& v = n->values[index];
+  LONG r = copyName(v.name, valueName, cchValueName);
+  if (r != ERROR_SUCCESS) return r;
+  if (type) *type = v.type;
+  DWORD size = DWORD(v.data.size());
+  if (data) {
+    if (!cbData) return ERROR_INVALID_PARAMETER;
+    if (*cbData < size) {
+      *cbData = size;
+      return ERROR_MORE_DATA;
+    }
+    if (size) std::memcpy(data, v.data.data(), size);
+  }
+  if (cbData) *cbData = size;
+  return ERROR_SUCCESS;
+}
+
+LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD cchClass, LPDWORD, LPDWORD subKeys, LPDWORD maxSubKeyLen,
+                      LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen, LPDWORD maxValueLen,
+                      LPDWORD securityDescriptor, FILETIME* lastWrite) {
+  std::lock_guard<std::recursive_mutex> lock(reg().mutex);
+  LONG err;
+  Node* n = nodeOf(key, err);
+  if (!n) return err;
+  if (keyClass && cchClass && *cchClass) keyClass[0] = 0;
+  if (cchClass) *cchClass = 0;
+  if (subKeys) *subKeys = DWORD(n->children.size());
+  if (maxSubKeyLen) {
+    DWORD m = 0;
+    for (auto& c : n->children) m = std::max<DWORD>(m, DWORD(c.second->name.size()));
+    *maxSubKeyLen = m;
+  }
+  if (maxClassLen) *maxClassLen = 0;
+  if (values) *values = DWORD(n->values.size());
+  if (maxValueNameLen || maxValueLen) {
+    DWORD mn = 0, mv = 0;
+    for (auto& v : n->values) {
+      mn = std::max<DWORD>(mn, DWORD(v.name.size()));
+      mv = std::max<DWORD>(mv, DWORD(v.data.size()));
+    }
+    if (maxValueNameLen) *maxValueNameLen = mn;
+    if (maxValueLen) *maxValueLen = mv;
+  }
+  if (securityDescriptor) *securityDescriptor = 0;
+  if (lastWrite) *lastWrite = FILETIME{0, 0};
+  return ERROR_SUCCESS;
+}
