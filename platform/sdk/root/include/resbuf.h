@@ -40,7 +40,7 @@ enum {
   RTLE = 5017,       // list end
   RTDOTE = 5018,     // dotted pair
   RTNIL = 5019,      // nil
-  RTDXF0 = 5020,     // group 0 in a DXF list
+  RTDXF0 = 5020,     // group 0 in a DXF list (odutBuildList cannot take 0)
   RTT = 5021,        // T atom
   RTRESBUF = 5023,   // a resbuf
   RTMODELESS = 5027, // interrupted by a modeless dialog

@@ -15,7 +15,8 @@ OdResBufValueKind odutRbValueKind(int t) {
     case RTLONG_PTR: return kRbInt64;
     case RTSTR: return kRbString;
     case RTENAME: case RTPICKS: return kRbName;
-    case RTNONE: case RTVOID: case RTLB: case RTLE: case RTDOTE: case RTNIL: case RTT: case RTDXF0:
+    case RTDXF0: return kRbString;  // group 0 (the type name) inside a DXF list
+    case RTNONE: case RTVOID: case RTLB: case RTLE: case RTDOTE: case RTNIL: case RTT:
       return kRbNone;
     default: break;
   }

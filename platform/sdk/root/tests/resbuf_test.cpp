@@ -54,6 +54,7 @@ TEST(ResBuf, GroupCodeKinds) {
       {210, kRbPoint},   {290, kRbBool},    {310, kRbBinary},  {330, kRbName},    {-1, kRbName},
       {370, kRbInt16},   {420, kRbInt32},   {1000, kRbString}, {1004, kRbBinary}, {1010, kRbPoint},
       {1040, kRbReal},   {1070, kRbInt16},  {1071, kRbInt32},  {RTSTR, kRbString}, {RTNIL, kRbNone},
+      {RTDXF0, kRbString},
   };
   for (const auto& c : cases) EXPECT_EQ(odutRbValueKind(c.code), c.kind) << c.code;
 }
