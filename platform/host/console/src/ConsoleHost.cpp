@@ -4,42 +4,37 @@
 #include <iostream>
 #include <sstream>
 
+#include "CLmSystem.h"
+#include "DbDatabase.h"
+#include "DbHostAppServices.h"
 #include "EdCommandStack.h"
+#include "HxApDocManager.h"
+#include "HxEdCommandLine.h"
 #include "OdString.h"
 #include "RxModule.h"
+#include "Win32Module.h"
 #include "Win32Registry.h"
 #include "hxed.h"
+#include "hxlisp.h"
 
 namespace {
 
-const wchar_t kProductKey[] = L"Software\\Hxad\\R21.0";
 const wchar_t kDefaultProfile[] = L"<<Unnamed Profile>>";
 
-// Until drawings exist, the built-in sample exercises the module protocol
-// with the test command of the sample module, when present.
-const wchar_t kSampleScript[] = L"TESTCMD\n";
+// Until drawing commands exist, the built-in sample exercises the module
+// protocol with the test command of the sample module and a variable.
+const wchar_t kSampleScript[] = L"TESTCMD\nOSMODE\n0\n";
 
 std::wstring currentProfile() {
-  HKEY profiles = nullptr;
-  std::wstring name = kDefaultProfile;
-  std::wstring path = std::wstring(kProductKey) + L"\\Profiles";
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &profiles) == ERROR_SUCCESS) {
-    wchar_t buf[256];
-    DWORD size = sizeof buf;
-    DWORD type = 0;
-    if (RegQueryValueExW(profiles, L"", nullptr, &type, reinterpret_cast<BYTE*>(buf), &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size >= sizeof(wchar_t) && buf[0]) {
-      buf[std::min<size_t>(size / sizeof(wchar_t), 255)] = 0;
-      name = buf;
-    }
-    RegCloseKey(profiles);
-  }
-  return name;
+  CLmSystem* s = CLmSystem::instance();
+  return s ? s->profileName() : std::wstring(kDefaultProfile);
 }
 
 std::vector<std::wstring> profileModules() {
   std::vector<std::wstring> out;
-  std::wstring path = std::wstring(kProductKey) + L"\\Profiles\\" + currentProfile() + L"\\Modules";
+  CLmSystem* s = CLmSystem::instance();
+  if (!s) return out;
+  std::wstring path = s->productKey() + L"\\Profiles\\" + currentProfile() + L"\\Modules";
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return out;
   for (DWORD i = 0;; ++i) {
@@ -67,48 +62,74 @@ bool loadOne(const OdString& file) {
   return true;
 }
 
-void runCommand(const std::wstring& name) {
-  if (name.empty()) return;
-  OdEdCommandStackPtr stack = odedRegCmds();
-  if (stack->lookupCmd(OdString(name)).isNull()) {
-    hxutPrintf(L"Unknown command \"%s\".  Press F1 for help.\n", name.c_str());
-    return;
+const wchar_t* buttonName(int id) {
+  switch (id) {
+    case kHxIdOk: return L"OK";
+    case kHxIdCancel: return L"Cancel";
+    case kHxIdAbort: return L"Abort";
+    case kHxIdRetry: return L"Retry";
+    case kHxIdIgnore: return L"Ignore";
+    case kHxIdYes: return L"Yes";
+    case kHxIdNo: return L"No";
   }
-  stack->executeCommand(OdString(name));
+  return L"?";
+}
+
+// Message boxes of the console: the text goes to the transcript and the
+// box answers its default button. (The dialog-answering hook of the user
+// interface library takes this place once it is wired.)
+void installMessageBoxes() {
+  CLmSystem::instance()->setMessageBoxHandler([](const wchar_t*, const wchar_t* text, unsigned int type) {
+    int answer = hxrxDefaultButton(type);
+    hxutPrintf(L"\n[%s] %s\n", text, buttonName(answer));
+    return answer;
+  });
+}
+
+// The database helper library, when it is there, gives the host its
+// conversions of typed values in the drawing's units.
+HMODULE g_hxdb = nullptr;
+void installDbHelpers() {
+  g_hxdb = LoadLibraryW(L"hxdb.dll");
+  if (!g_hxdb) return;
+  typedef const HxDbHelperTable* (*TableFn)();
+  if (auto fn = reinterpret_cast<TableFn>(GetProcAddress(g_hxdb, "hxdbHostHelperTable")))
+    hxedSetDbHelperTable(fn());
+}
+
+void removeDbHelpers() {
+  hxedSetDbHelperTable(nullptr);
+  if (g_hxdb) FreeLibrary(g_hxdb);
+  g_hxdb = nullptr;
+}
+
+std::wstring errorText(OdResult r) { return oddbHostApplicationServices()->getErrorDescription(r).str(); }
+
+bool readAll(const std::string& path, std::wstring& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = odFromUtf8(ss.str());
+  return true;
+}
+
+HxConsoleDialogSetup g_dialogSetup = nullptr;
+
+void shutdown() {
+  hxedSaveProfileVariables();
+  odrxDynamicLinker()->unloadAll();
+  hxapResetDocuments();
+  hxedResetHostSession();
+  removeDbHelpers();
+  CLmSystem::instance()->setMessageBoxHandler(nullptr);
 }
 
 }  // namespace
 
 std::vector<std::wstring> hxSplitScript(const std::wstring& text) {
   std::vector<std::wstring> out;
-  std::wstring cur;
-  bool inQuotes = false;
-  bool lineStart = true;
-  bool hadToken = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    wchar_t c = text[i];
-    if (lineStart && c == L';') {
-      while (i < text.size() && text[i] != L'\n') ++i;
-      continue;
-    }
-    lineStart = false;
-    if (c == L'\r') continue;
-    if (c == L'"') {
-      inQuotes = !inQuotes;
-      hadToken = true;
-      continue;
-    }
-    if (!inQuotes && (c == L' ' || c == L'\n' || c == L'\t')) {
-      out.push_back(cur);
-      cur.clear();
-      hadToken = false;
-      if (c == L'\n') lineStart = true;
-      continue;
-    }
-    cur += c;
-    hadToken = true;
-  }
-  if (hadToken || !cur.empty()) out.push_back(cur);
+  for (const auto& a : hxedSplitScript(text)) out.push_back(a.text);
   return out;
 }
 
@@ -121,44 +142,69 @@ int hxLoadStartupModules(const std::vector<std::string>& extra) {
   return failures;
 }
 
+void hxConsoleSetDialogSetup(HxConsoleDialogSetup setup) { g_dialogSetup = setup; }
+
 int hxRunConsole(const HxConsoleOptions& options) {
   odrxInitialize();
+  hxrxStartup();
+  hxedResetHostSession();
+  hxedInstallHostServices();
+  // Command-line answers starting with "(" go to the interpreter.
+  hxlispInitialize();
+  installMessageBoxes();
+  installDbHelpers();
+  hxedLoadProfileVariables();
+  if (g_dialogSetup) g_dialogSetup(options.dialogAnswers);
+
+  HxApDocManager* docs = hxDocManagerPtr();
   if (!options.drawing.empty()) {
-    hxutPrintf(L"Drawings cannot be opened yet: %s\n", OdString(options.drawing.c_str()).c_str());
+    OdResult r = eOk;
+    OdString path(options.drawing.c_str());
+    if (!docs->openDocument(path.c_str(), HxApDocManager::kOpenNormal, nullptr, &r)) {
+      hxutPrintf(L"Cannot open drawing %s: %s\n", path.c_str(), errorText(r).c_str());
+      shutdown();
+      return 1;
+    }
+  } else if (OdResult r = docs->appContextNewDocument(nullptr); r != eOk) {
+    hxutPrintf(L"Cannot start a new drawing: %s\n", errorText(r).c_str());
+    shutdown();
     return 1;
   }
+
   std::vector<std::string> modules = options.modules;
   if (options.sample) modules.insert(modules.begin(), "hxtestmod.hxm");
   hxLoadStartupModules(modules);
 
   std::wstring input;
+  int source = kHxInputUser;
   if (options.sample) {
     input = kSampleScript;
   } else if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
+    if (!readAll(options.script, input)) {
       hxutPrintf(L"Cannot read script %s\n", OdString(options.script.c_str()).c_str());
-      odrxDynamicLinker()->unloadAll();
+      shutdown();
       return 1;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    input = odFromUtf8(ss.str());
+    source = kHxInputScript;
   } else {
     std::stringstream ss;
     ss << std::cin.rdbuf();
     input = odFromUtf8(ss.str());
   }
-  for (const auto& token : hxSplitScript(input)) {
-    hxutPrintf(L"Command: %s\n", token.c_str());
-    runCommand(token);
-  }
+  hxedQueueText(input, source);
+  hxedRunCommandLine();
   hxutPrintf(L"Command: \n");
+
+  int status = 0;
   if (!options.output.empty()) {
-    hxutPrintf(L"Drawings cannot be saved yet: %s\n", OdString(options.output.c_str()).c_str());
-    odrxDynamicLinker()->unloadAll();
-    return 1;
+    OdString out(options.output.c_str());
+    HxApDocument* doc = docs->curDocument();
+    OdResult r = doc ? docs->saveDocument(doc, HxApDocManager::kSaveAs, out.c_str()) : eNoDatabase;
+    if (r != eOk) {
+      hxutPrintf(L"Cannot save drawing %s: %s\n", out.c_str(), errorText(r).c_str());
+      status = 1;
+    }
   }
-  odrxDynamicLinker()->unloadAll();
-  return 0;
+  shutdown();
+  return status;
 }

@@ -10,8 +10,15 @@ struct HxConsoleOptions {
   std::string script;
   std::string output;
   std::vector<std::string> modules;
+  std::string dialogAnswers;  // --dialogs FILE
   bool sample = false;
 };
+
+// Called once the host is up, with the file of dialog answers given with
+// --dialogs (empty when none): the place where the user-interface library's
+// dialog-answering hook is set up.
+typedef void (*HxConsoleDialogSetup)(const std::string& answersFile);
+void hxConsoleSetDialogSetup(HxConsoleDialogSetup setup);
 
 // Runs a whole session; the result is the process exit status: 0 unless
 // the host itself failed.

@@ -19,6 +19,7 @@ const char kUsage[] =
     "                 or a line end is Enter) instead of standard input\n"
     "  -o OUT         save the current drawing to OUT when input ends\n"
     "  --module FILE  load a module (repeatable), after the profile's modules\n"
+    "  --dialogs FILE answers for the dialogs commands open\n"
     "  --sample       run the built-in sample script\n"
     "  -h, --help     show this text\n";
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
       options.output = needValue("-o");
     } else if (a == "--module") {
       options.modules.push_back(needValue("--module"));
+    } else if (a == "--dialogs") {
+      options.dialogAnswers = needValue("--dialogs");
     } else if (a == "--sample") {
       options.sample = true;
     } else if (!a.empty() && a[0] == '-') {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ConsoleHost.h"
@@ -55,6 +57,77 @@ TEST(ConsoleProgram, BadOptionsAndMissingModules) {
   std::string out = runShell("printf '' | " + kHxad + " --module nosuch.hxm 2>&1", &status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("Cannot load module nosuch.hxm"), std::string::npos) << out;
+}
+
+TEST(ConsoleProgram, VariablesAtThePromptAndUnknownCommands) {
+  int status = -1;
+  std::string out = runShell("printf 'OSMODE\\n3\\nNOSUCH\\nOSMODE\\n\\n' | " + kHxad + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("Command: OSMODE\nEnter new value for OSMODE <4133>: 3\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Unknown command \"NOSUCH\".  Press F1 for help.\nCommand: OSMODE\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Enter new value for OSMODE <3>: \n"), std::string::npos) << out;
+}
+
+TEST(ConsoleProgram, LispExpressionsAtThePrompt) {
+  int status = -1;
+  std::string out = runShell("printf '(+ 1 2)\\n(setvar \"OSMODE\" 5)\\nOSMODE\\n\\n' | " + kHxad + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("Command: (+ 1 2)\n3\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Enter new value for OSMODE <5>:"), std::string::npos) << out;
+}
+
+TEST(ConsoleProgram, DrawingsOpenAndSave) {
+  std::string dir = testing::TempDir();
+  std::string saved = dir + "hxad_saved.dxf";
+  std::remove(saved.c_str());
+  int status = -1;
+  std::string out = runShell("printf 'ORTHOMODE\\n1\\n' | " + kHxad + " -o " + saved + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  FILE* f = std::fopen(saved.c_str(), "r");
+  ASSERT_NE(f, nullptr) << out;
+  std::fclose(f);
+  // The saved drawing opens again and kept its header variable.
+  out = runShell("printf 'ORTHOMODE\\n\\nDWGNAME\\n' | " + kHxad + " " + saved + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("Enter new value for ORTHOMODE <1>:"), std::string::npos) << out;
+  EXPECT_NE(out.find("DWGNAME = \"hxad_saved.dxf\" (read only)"), std::string::npos) << out;
+  // The host itself failing: an unreadable drawing, a failed save.
+  out = runShell("printf '' | " + kHxad + " /nonexistent/none.dwg 2>&1", &status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("Cannot open drawing /nonexistent/none.dwg"), std::string::npos) << out;
+  out = runShell("printf '' | " + kHxad + " -o /nonexistent/dir/out.dxf 2>&1", &status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("Cannot save drawing"), std::string::npos) << out;
+  std::remove(saved.c_str());
+}
+
+TEST(ConsoleProgram, ScriptFilesUseTheScriptRules) {
+  std::string script = testing::TempDir() + "hxad_script.scr";
+  {
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("; set two variables\nPICKBOX 5 APERTURE\n7\nPICKBOX\n\n", f);
+    std::fclose(f);
+  }
+  // Profile variables are kept for the user: a configuration of its own
+  // starts from the defaults.
+  char dirTemplate[] = "/tmp/hxadcfgXXXXXX";
+  ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+  std::string env = std::string("HXAD_CONFIG_DIR=") + dirTemplate + " ";
+  int status = -1;
+  std::string out = runShell(env + kHxad + " -s " + script + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("Enter new value for PICKBOX <3>: 5\nCommand: APERTURE\nEnter new value for APERTURE <10>: 7"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Enter new value for PICKBOX <5>:"), std::string::npos) << out;
+  // The next session reads them back.
+  out = runShell("printf 'APERTURE\\n\\n' | " + env + kHxad + " 2>&1", &status);
+  EXPECT_NE(out.find("Enter new value for APERTURE <7>:"), std::string::npos) << out;
+  out = runShell(kHxad + " -s /nonexistent.scr 2>&1", &status);
+  EXPECT_EQ(status, 1) << out;
+  std::remove(script.c_str());
+  std::filesystem::remove_all(dirTemplate);
 }
 
 TEST(ScriptSplitting, SpaceAndLineEndAreEnter) {

@@ -11,6 +11,17 @@
 #include "OdString.h"
 
 template <class T> class OdObjectsAllocator {};
+
+// std::vector<bool> packs bits and cannot hand out bool references; an
+// array of bool stores one of these per element instead.
+struct OdBoolSlot {
+  bool value;
+  OdBoolSlot(bool v = false) : value(v) {}
+  operator bool() const { return value; }
+  bool operator==(const OdBoolSlot& o) const { return value == o.value; }
+};
+template <class T> struct OdArraySlot { typedef T type; };
+template <> struct OdArraySlot<bool> { typedef OdBoolSlot type; };
 template <class T> class OdMemoryAllocator {};
 template <class T> class OdPlainObjectsAllocator {};
 
@@ -24,8 +35,8 @@ class OdArray {
 
   OdArray() = default;
   explicit OdArray(size_type physicalLength, int /*growLength*/ = 8) { m_v.reserve(physicalLength); }
-  OdArray(std::initializer_list<T> init) : m_v(init) {}
-  OdArray(const std::vector<T>& v) : m_v(v) {}
+  OdArray(std::initializer_list<T> init) : m_v(init.begin(), init.end()) {}
+  OdArray(const std::vector<T>& v) : m_v(v.begin(), v.end()) {}
 
   // Size
   size_type size() const { return size_type(m_v.size()); }
@@ -43,24 +54,24 @@ class OdArray {
   void clear() { m_v.clear(); }
 
   // Element access (out-of-range access is a programming error)
-  T& operator[](size_type i) { return m_v[i]; }
-  const T& operator[](size_type i) const { return m_v[i]; }
-  T& at(size_type i) { return m_v.at(i); }
-  const T& at(size_type i) const { return m_v.at(i); }
-  const T& getAt(size_type i) const { return m_v.at(i); }
+  T& operator[](size_type i) { return ref(m_v[i]); }
+  const T& operator[](size_type i) const { return ref(m_v[i]); }
+  T& at(size_type i) { return ref(m_v.at(i)); }
+  const T& at(size_type i) const { return ref(m_v.at(i)); }
+  const T& getAt(size_type i) const { return ref(m_v.at(i)); }
   OdArray& setAt(size_type i, const T& value) { m_v.at(i) = value; return *this; }
-  T& first() { return m_v.front(); }
-  const T& first() const { return m_v.front(); }
-  T& last() { return m_v.back(); }
-  const T& last() const { return m_v.back(); }
-  T* asArrayPtr() { return m_v.data(); }
-  const T* asArrayPtr() const { return m_v.data(); }
-  const T* getPtr() const { return m_v.data(); }
+  T& first() { return ref(m_v.front()); }
+  const T& first() const { return ref(m_v.front()); }
+  T& last() { return ref(m_v.back()); }
+  const T& last() const { return ref(m_v.back()); }
+  T* asArrayPtr() { return data(); }
+  const T* asArrayPtr() const { return data(); }
+  const T* getPtr() const { return data(); }
 
-  iterator begin() { return m_v.data(); }
-  iterator end() { return m_v.data() + m_v.size(); }
-  const_iterator begin() const { return m_v.data(); }
-  const_iterator end() const { return m_v.data() + m_v.size(); }
+  iterator begin() { return data(); }
+  iterator end() { return data() + m_v.size(); }
+  const_iterator begin() const { return data(); }
+  const_iterator end() const { return data() + m_v.size(); }
 
   // Adding
   size_type append(const T& value) { m_v.push_back(value); return size() - 1; }
@@ -70,6 +81,10 @@ class OdArray {
   OdArray& insertAt(size_type i, const T& value) { m_v.insert(m_v.begin() + i, value); return *this; }
   void insert(iterator before, const T& value) { m_v.insert(m_v.begin() + (before - begin()), value); }
   void insert(iterator before, const_iterator first, const_iterator last) {
+    m_v.insert(m_v.begin() + (before - begin()), first, last);
+  }
+  template <class It>
+  void insert(iterator before, It first, It last) {
     m_v.insert(m_v.begin() + (before - begin()), first, last);
   }
 
@@ -94,7 +109,7 @@ class OdArray {
   bool contains(const T& value, size_type start = 0) const { size_type i; return find(value, i, start); }
   bool find(const T& value, size_type& foundAt, size_type start = 0) const {
     for (size_type i = start; i < size(); ++i)
-      if (m_v[i] == value) { foundAt = i; return true; }
+      if ((*this)[i] == value) { foundAt = i; return true; }
     return false;
   }
 
@@ -105,11 +120,16 @@ class OdArray {
   bool operator==(const OdArray& other) const { return m_v == other.m_v; }
   bool operator!=(const OdArray& other) const { return m_v != other.m_v; }
 
-  std::vector<T>& vec() { return m_v; }
-  const std::vector<T>& vec() const { return m_v; }
+  typedef typename OdArraySlot<T>::type slot_type;
+  std::vector<slot_type>& vec() { return m_v; }
+  const std::vector<slot_type>& vec() const { return m_v; }
 
  private:
-  std::vector<T> m_v;
+  static T& ref(slot_type& s) { return reinterpret_cast<T&>(s); }
+  static const T& ref(const slot_type& s) { return reinterpret_cast<const T&>(s); }
+  T* data() { return reinterpret_cast<T*>(m_v.data()); }
+  const T* data() const { return reinterpret_cast<const T*>(m_v.data()); }
+  std::vector<slot_type> m_v;
 };
 
 typedef OdArray<int, OdMemoryAllocator<int>> OdIntArray;

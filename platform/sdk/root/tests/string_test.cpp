@@ -74,3 +74,21 @@ TEST(OdArrayBasics, SdkMemberNames) {
 }
 
 }  // namespace
+
+namespace {
+TEST(OdArrayBasics, BoolArraysHandOutReferences) {
+  OdBoolArray flags;
+  flags.append(true);
+  flags.append(false);
+  flags[1] = true;
+  bool* p = flags.asArrayPtr();
+  p[0] = false;
+  EXPECT_EQ(flags, (OdBoolArray{false, true}));
+  OdBoolArray::size_type at = 9;
+  EXPECT_TRUE(flags.find(true, at));
+  EXPECT_EQ(at, 1u);
+  int count = 0;
+  for (bool b : flags) count += b ? 1 : 0;
+  EXPECT_EQ(count, 1);
+}
+}  // namespace

@@ -1,0 +1,69 @@
+// The host's command line: the queue of typed answers that the editor's
+// input functions read, the command prompt that runs commands, variables
+// and LISP expressions, and the script rules. The console and the test
+// harness drive it; commands see it only through the input functions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where an answer came from; decides CMDACTIVE and echo.
+enum HxInputSource { kHxInputUser = 0, kHxInputScript = 1, kHxInputLisp = 2, kHxInputCode = 3 };
+
+struct HxTypedAnswer {
+  std::wstring text;
+  // The answer ended with a blank rather than a line end (a text prompt
+  // that allows blanks joins such answers up to the line end).
+  bool blankAfter = false;
+  int source = kHxInputUser;
+};
+
+// Splits script text into answers: a blank or a line end is Enter, an
+// empty line an empty answer, text in double quotes keeps its blanks, a
+// line starting with ";" is a comment, and an expression starting with "("
+// runs to its closing parenthesis as one answer.
+std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source = kHxInputScript);
+
+// Appends answers at the end of the input.
+void hxedQueueAnswers(const std::vector<HxTypedAnswer>& answers);
+void hxedQueueAnswer(const std::wstring& text, int source = kHxInputUser);
+void hxedQueueText(const std::wstring& scriptText, int source = kHxInputUser);
+// Answers not read yet.
+size_t hxedPendingAnswers();
+// Drops every answer not read yet.
+void hxedClearInput();
+
+// Runs command-prompt input until no answer is left: every answer at the
+// command prompt is a command name (a leading "'" runs it transparently,
+// "_" asks for the global name), a system-variable name (shown and set), a
+// LISP expression, or Enter (repeats the last command). Commands posted
+// with hxedPostCommand run as they come due. Answers the number of
+// commands that could not be run (unknown names).
+int hxedRunCommandLine();
+// Reads one answer at the command prompt and runs it (its further answers
+// come from the input). RTREJ for an unknown name, RTCAN when the input
+// was empty or cancelled.
+int hxedRunOneCommand();
+// Runs one command-prompt answer now (its further answers come from the
+// input). RTNORM, RTREJ for an unknown command, RTCAN, RTERROR.
+int hxedRunCommandPromptAnswer(const std::wstring& answer);
+// True while a command runs.
+bool hxedIsCommandActive();
+// The names of the running commands, outermost first.
+std::vector<std::wstring> hxedActiveCommands();
+
+// Puts the host's services in place: the script service of the registry
+// and the command line that documents send text to. The console and the
+// test harness call it at start.
+void hxedInstallHostServices();
+// A fresh session: no input, no running command, variables back to their
+// defaults, no selection sets, an empty display record.
+void hxedResetHostSession();
+// Profile variables are kept for the user in the registry: loaded at start,
+// saved at exit.
+void hxedLoadProfileVariables();
+void hxedSaveProfileVariables();
+
+// The script runner: SCRIPT files feed the input as script answers.
+// Runs the file (answers queued ahead of the rest); false when unreadable.
+bool hxedRunScriptFile(const wchar_t* path);

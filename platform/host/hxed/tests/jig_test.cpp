@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HxEdCommandLine.h"
+#include "HxEdJig.h"
+#include "hxed.h"
+#include "hxedInternal.h"
+
+namespace {
+
+// A jig that acquires one kind of value per sample and counts updates.
+class TestJig : public HxEdJig {
+ public:
+  enum Mode { kPoint, kDist, kAngle, kText, kPointThenText } mode = kPoint;
+  OdGePoint3d point, base;
+  bool useBase = false;
+  double value = 0;
+  OdString text;
+  int updates = 0;
+  DragStatus sampler() override {
+    switch (mode) {
+      case kPoint: return useBase ? acquirePoint(point, base) : acquirePoint(point);
+      case kDist: return acquireDist(value, base);
+      case kAngle: return acquireAngle(value, base);
+      case kText: return acquireString(text);
+      case kPointThenText: {
+        DragStatus s = acquirePoint(point);
+        acquireString(text);
+        return s;
+      }
+    }
+    return kCancel;
+  }
+  bool update() override {
+    ++updates;
+    return true;
+  }
+};
+
+class JigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hxedClearInput();
+    hxed::resetVariables();
+    old = hxedSetOutputSink([this](const std::wstring& t) { out += t; });
+  }
+  void TearDown() override {
+    hxedClearInput();
+    hxedSetOutputSink(old);
+  }
+  std::wstring out;
+  HxOutputSink old;
+};
+
+TEST_F(JigTest, StatusTable) {
+  struct Case {
+    const wchar_t* answer;
+    int controls;
+    const wchar_t* keywords;
+    HxEdJig::DragStatus status;
+    int updates;
+  } cases[] = {
+      {L"1,2", 0, nullptr, HxEdJig::kNormal, 1},
+      {L"", HxEdJig::kNullResponseAccepted, nullptr, HxEdJig::kNull, 0},
+      {L"^C", 0, nullptr, HxEdJig::kCancel, 0},
+      {L"B", 0, L"Arc Base Close", HxEdJig::kKW2, 0},
+      {L"_Close", 0, L"Bogen Basis Schl _Arc Base Close", HxEdJig::kKW3, 0},
+      {L"abc", HxEdJig::kAcceptOtherInputString, nullptr, HxEdJig::kOther, 0},
+  };
+  for (const auto& c : cases) {
+    TestJig jig;
+    jig.setDispPrompt(L"\nPoint: ");
+    jig.setUserInputControls(c.controls);
+    jig.setKeywordList(c.keywords);
+    hxedQueueAnswer(c.answer);
+    EXPECT_EQ(jig.drag(), c.status) << c.answer;
+    EXPECT_EQ(jig.updates, c.updates) << c.answer;
+  }
+}
+
+TEST_F(JigTest, EnterIsRefusedUnlessAcceptedAndBadTextAsksAgain) {
+  TestJig jig;
+  jig.setDispPrompt(L"P: ");
+  hxedQueueText(L"\nnonsense\n5,6\n");
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_DOUBLE_EQ(jig.point.x, 5);
+  EXPECT_NE(out.find(L"A value is required."), std::wstring::npos);
+  EXPECT_NE(out.find(L"Point or option keyword required."), std::wstring::npos);
+}
+
+TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
+  TestJig jig;
+  jig.mode = TestJig::kPointThenText;
+  hxedQueueAnswer(L"@3,4");
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_EQ(jig.text, OdString(L"@3,4"));
+  EXPECT_DOUBLE_EQ(jig.point.x, 3);
+  EXPECT_EQ(hxedPendingAnswers(), 0u);
+
+  jig.mode = TestJig::kDist;
+  jig.base.set(1, 1, 0);
+  hxedQueueText(L"4,5\n2.5\n");
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_NEAR(jig.value, 5, 1e-12);
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_EQ(jig.value, 2.5);
+
+  jig.mode = TestJig::kAngle;
+  hxedQueueText(L"1,2\n");
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_NEAR(jig.value, M_PI / 2, 1e-12);
+
+  // Outside a drag, acquireString gives the text of the answer read last.
+  double a = 0;
+  hxedQueueAnswer(L"-30");
+  ASSERT_EQ(hxedGetAngle(nullptr, nullptr, &a), RTNORM);
+  HxEdJig plain;
+  OdString raw;
+  EXPECT_EQ(plain.acquireString(raw), HxEdJig::kNormal);
+  EXPECT_EQ(raw, OdString(L"-30"));
+
+  jig.mode = TestJig::kText;
+  hxedQueueText(L"two words\n");
+  EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
+  EXPECT_EQ(jig.text, OdString(L"two words"));
+}
+
+}  // namespace

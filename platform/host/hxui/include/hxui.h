@@ -1,0 +1,50 @@
+// The host's user-interface library: display scaling, the message box, the
+// library's start-up, and its user-interface event source.
+#pragma once
+
+#include "AfxWin.h"
+
+// Scales a size in pixels to the display resolution (96 pixels per inch
+// is 1:1). The headless display runs at 96 unless a test sets another.
+int HyUiGetCtrlDPISize(int size);
+int HyUiGetImageDPICx(int cx);
+int HyUiGetImageDPICy(int cy);
+void hxuiSetDisplayDpi(int dpi);
+int hxuiDisplayDpi();
+
+// The host's message box: the text with a caption (null or empty: the
+// product's name) and MB_ flags, owned by the active window. Answered as
+// every message box of the headless session is (see HxUiAnswers.h).
+int HxUiMessageBox(LPCWSTR caption, LPCWSTR text, UINT type = MB_OK);
+
+// Called by every module that uses the library when it is attached.
+void InitHxUiDLL();
+
+// Objects told of user-interface events (a theme change and the like).
+class HxUiEventReactor {
+ public:
+  virtual ~HxUiEventReactor() = default;
+  virtual void onUiEvent(int code) = 0;
+};
+
+// The host's user-interface event source.
+class HxUiEventSource {
+ public:
+  void addReactor(HxUiEventReactor* reactor);
+  void removeReactor(HxUiEventReactor* reactor);
+  // Tells every reactor of an event, in the order they were added.
+  void fire(int code);
+  // What the source offers: 1, the module holding the theme's resources
+  // (null while the host has no theme module).
+  HINSTANCE query(int what) const;
+  void setThemeResources(HINSTANCE instance) { m_theme = instance; }
+  int reactorCount() const { return int(m_reactors.size()); }
+
+ private:
+  std::vector<HxUiEventReactor*> m_reactors;
+  HINSTANCE m_theme = nullptr;
+};
+// The event source of the host, null when the host offers none.
+HxUiEventSource* hxrxUiEvent();
+// Whether the host offers the event source (on by default).
+void hxuiEnableUiEvents(bool enable);

@@ -1,0 +1,3 @@
+;| block
+comment |; (x) ; line
+"\e\001\101"

@@ -1,0 +1,1 @@
+(defun c:hello (/ a) (setq a (getpoint "\nPoint: ")) (princ a) (princ))

@@ -1,0 +1,47 @@
+// Attribute definitions (ATTDEF) of a block.
+#pragma once
+
+#include "DbDxfItem.h"
+#include "DbText.h"
+
+class OdDbAttributeDefinition : public OdDbText {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbAttributeDefinition);
+  OdDbAttributeDefinition();
+
+  OdString prompt() const { return m_prompt; }
+  void setPrompt(const OdString& s);
+  OdString tag() const { return m_tag; }
+  void setTag(const OdString& s);
+  bool isInvisible() const { return (m_attFlags & 1) != 0; }
+  void setInvisible(bool on);
+  bool isConstant() const { return (m_attFlags & 2) != 0; }
+  void setConstant(bool on);
+  bool isVerifiable() const { return (m_attFlags & 4) != 0; }
+  void setVerifiable(bool on);
+  bool isPreset() const { return (m_attFlags & 8) != 0; }
+  void setPreset(bool on);
+  bool lockPositionInBlock() const { return m_lockPosition; }
+  void setLockPositionInBlock(bool on);
+  OdUInt16 fieldLength() const { return m_fieldLength; }
+  void setFieldLength(OdUInt16 n);
+  bool isMTextAttributeDefinition() const { return false; }
+
+  OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+  OdResult dxfInFields_R12(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields_R12(OdDbDxfFiler* pFiler) const override;
+
+ protected:
+  int verticalModeCode() const override { return 74; }
+
+ private:
+  OdString m_prompt;
+  OdString m_tag;
+  OdInt16 m_attFlags = 0;
+  OdUInt16 m_fieldLength = 0;
+  bool m_lockPosition = false;
+  OdDbDxfItemArray m_extra;  // further groups of the subclass, kept as read
+  OdResult readAttdef(OdDbDxfFiler* pFiler);
+};
+typedef OdSmartPtr<OdDbAttributeDefinition> OdDbAttributeDefinitionPtr;

@@ -1,0 +1,55 @@
+// Entities that own a sequence of sub-entities (vertices of polylines,
+// attributes of block references) closed by a sequence end.
+#pragma once
+
+#include <vector>
+
+#include "DbObject.h"
+
+class OdDbEntity;
+
+// The file reader and writer reach the sequence through this interface.
+class OdDbComplexEntitySupport {
+ public:
+  virtual ~OdDbComplexEntitySupport() = default;
+  // Sub-entities in file order.
+  virtual void subEntityIds(OdDbObjectIdArray& ids) const = 0;
+  virtual OdDbObjectId seqEndId() const = 0;
+  virtual void appendSubEntityId(const OdDbObjectId& id) = 0;
+  virtual void setSeqEndId(const OdDbObjectId& id) = 0;
+  // True for the DXF name of the sub-entities this entity owns.
+  virtual bool acceptsSubEntity(const OdString& dxfName) const = 0;
+  // Whether the sequence is written (an insert without attributes has none).
+  virtual bool hasSequence() const = 0;
+};
+
+// The sequence itself: ids of sub-entities in the database, and
+// sub-entities kept with an owner that is not in a database yet (they join
+// the database with it).
+class OdDbSequenceOwner : public OdDbComplexEntitySupport {
+ public:
+  void subEntityIds(OdDbObjectIdArray& ids) const override { ids = m_subIds; }
+  OdDbObjectId seqEndId() const override { return m_seqEnd; }
+  void appendSubEntityId(const OdDbObjectId& id) override { m_subIds.append(id); }
+  void setSeqEndId(const OdDbObjectId& id) override { m_seqEnd = id; }
+  bool hasSequence() const override;
+  // Sub-entities in order (database ones not erased, then pending ones).
+  std::vector<OdDbEntity*> subEntities() const;
+
+ protected:
+  // Adds a sub-entity: into the owner's database, or kept until the owner
+  // joins one. The id when it was added.
+  OdDbObjectId appendSub(OdDbEntity* owner, OdDbEntity* sub);
+  OdDbObjectId insertSub(OdDbEntity* owner, unsigned index, OdDbEntity* sub);
+  void flushPending(OdDbEntity* owner);
+  // Copies of the sub-entities of another owner become pending ones.
+  void copySubsFrom(const OdDbSequenceOwner& src);
+  void writeSubIds(OdDbDxfFiler* pFiler) const;
+  bool readSubId(OdDbDxfFiler* pFiler, int code);
+  void eraseSubs(bool erasing);
+  void clearSubs() { m_subIds.clear(); m_pending.clear(); }
+
+  OdDbObjectIdArray m_subIds;
+  OdDbObjectId m_seqEnd;
+  std::vector<OdDbObjectPtr> m_pending;
+};

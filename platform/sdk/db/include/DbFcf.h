@@ -1,0 +1,35 @@
+// Feature control frames (geometric tolerances).
+#pragma once
+
+#include "DbEntity.h"
+
+class OdDbFcf : public OdDbEntity {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbFcf);
+  OdDbFcf();
+  OdString text() const { return m_text; }
+  void setText(const OdString& text);
+  OdGePoint3d location() const { return m_location; }
+  void setLocation(const OdGePoint3d& p);
+  OdGeVector3d normal() const { return m_normal; }
+  OdGeVector3d direction() const { return m_direction; }
+  void setOrientation(const OdGeVector3d& normal, const OdGeVector3d& direction);
+  OdDbObjectId dimensionStyle() const { return m_styleId; }
+  void setDimensionStyle(const OdDbObjectId& id);
+
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
+  void subSetDatabaseDefaults(OdDbDatabase* pDb) override;
+  OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+
+ private:
+  OdString m_text;
+  OdGePoint3d m_location;
+  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  OdGeVector3d m_direction = OdGeVector3d::kXAxis;
+  bool m_hasNormal = false;
+  OdDbObjectId m_styleId;
+};
+typedef OdSmartPtr<OdDbFcf> OdDbFcfPtr;

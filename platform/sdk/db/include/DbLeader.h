@@ -1,0 +1,64 @@
+// Leaders: a path of vertices with an arrowhead, tied to an annotation.
+#pragma once
+
+#include "DbCurve.h"
+#include "DbDxfItem.h"
+
+class OdDbLeader : public OdDbCurve {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbLeader);
+  OdDbLeader();
+  enum AnnoType { kMText = 0, kFcf = 1, kBlockRef = 2, kNoAnno = 3 };
+
+  int numVertices() const { return int(m_verts.size()); }
+  OdGePoint3d vertexAt(int index) const;
+  bool setVertexAt(int index, const OdGePoint3d& p);
+  bool appendVertex(const OdGePoint3d& p);
+  void removeLastVertex();
+  OdGePoint3d firstVertex() const { return m_verts.isEmpty() ? OdGePoint3d() : m_verts.first(); }
+  OdGePoint3d lastVertex() const { return m_verts.isEmpty() ? OdGePoint3d() : m_verts.last(); }
+  bool hasArrowHead() const { return m_arrow; }
+  void enableArrowHead();
+  void disableArrowHead();
+  bool isSplined() const { return m_pathType == 1; }
+  void setToSplineLeader();
+  void setToStraightLeader();
+  bool hasHookLine() const { return m_hook; }
+  AnnoType annoType() const { return AnnoType(m_creation); }
+  OdDbObjectId annotationObjId() const { return m_annotation; }
+  void attachAnnotation(const OdDbObjectId& id);
+  void detachAnnotation();
+  OdDbObjectId dimensionStyle() const { return m_styleId; }
+  void setDimensionStyle(const OdDbObjectId& id);
+  OdGeVector3d normal() const { return m_normal; }
+  void setPlane(const OdGePlane& plane);
+
+  bool isClosed() const override { return false; }
+  OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+  OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
+  OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
+  void subSetDatabaseDefaults(OdDbDatabase* pDb) override;
+  OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+
+ private:
+  OdGePoint3dArray m_verts;
+  OdDbObjectId m_styleId;
+  bool m_arrow = true;
+  OdInt16 m_pathType = 0;
+  OdInt16 m_creation = kNoAnno;
+  OdInt16 m_hookDir = 0;
+  bool m_hook = false;
+  double m_textHeight = 0.0, m_textWidth = 0.0;
+  bool m_hasTextSize = false;
+  OdInt16 m_colorForBlock = 0;
+  bool m_hasColorForBlock = false;
+  OdDbObjectId m_annotation;
+  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  OdGeVector3d m_horizDir = OdGeVector3d::kXAxis;
+  OdGeVector3d m_blockOffset, m_annoOffset;
+  int m_present = 0;  // which optional direction and offset groups were given
+  OdDbDxfItemArray m_extra;
+};
+typedef OdSmartPtr<OdDbLeader> OdDbLeaderPtr;

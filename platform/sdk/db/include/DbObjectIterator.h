@@ -1,0 +1,31 @@
+// Iteration over lists of entities (block contents, vertices, attributes).
+#pragma once
+
+#include "DbEntity.h"
+
+// Walks the entities of a block table record (or any list of entity ids).
+class OdDbObjectIterator : public OdRxObject {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbObjectIterator);
+  OdDbObjectIterator() = default;
+  explicit OdDbObjectIterator(const OdDbObjectIdArray& ids, bool atBeginning = true, bool skipErased = true);
+  void addRef() override { ++m_nRefs; }
+  void release() override { if (--m_nRefs == 0) delete this; }
+
+  void start(bool atBeginning = true, bool skipErased = true);
+  bool done() const;
+  void step(bool forward = true, bool skipErased = true);
+  OdDbObjectId objectId() const;
+  OdDbEntityPtr entity(OdDb::OpenMode mode = OdDb::kForRead, bool openErasedEntity = false);
+  // Moves to the entity; false when it is not in the list.
+  bool seek(const OdDbObjectId& id);
+  bool seek(const OdDbEntity* pEntity);
+
+ private:
+  long m_nRefs = 0;
+  OdDbObjectIdArray m_ids;
+  int m_pos = 0;
+  bool m_skipErased = true;
+  void skip(bool forward);
+};
+typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;

@@ -1,0 +1,82 @@
+// Viewports of paper space layouts.
+#pragma once
+
+#include "DbDxfItem.h"
+#include "DbEntity.h"
+#include "GePoint2d.h"
+
+class OdDbViewport : public OdDbEntity {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbViewport);
+  OdDbViewport();
+
+  OdGePoint3d centerPoint() const { return m_center; }
+  void setCenterPoint(const OdGePoint3d& p);
+  double width() const { return m_width; }
+  void setWidth(double w);
+  double height() const { return m_height; }
+  void setHeight(double h);
+  // Status: 0 off, -1 on but outside the screen, n > 0 on (stack order).
+  OdInt16 status() const { return m_status; }
+  bool isOn() const { return m_status != 0 && (m_flags & 0x20000) == 0; }
+  void setOn();
+  void setOff();
+  OdInt16 number() const { return m_id; }
+  OdGePoint2d viewCenter() const { return m_viewCenter; }
+  void setViewCenter(const OdGePoint2d& p);
+  double viewHeight() const { return m_viewHeight; }
+  void setViewHeight(double h);
+  OdGePoint3d viewTarget() const { return m_target; }
+  void setViewTarget(const OdGePoint3d& p);
+  OdGeVector3d viewDirection() const { return m_direction; }
+  void setViewDirection(const OdGeVector3d& v);
+  double twistAngle() const { return m_twist; }
+  void setTwistAngle(double a);
+  double lensLength() const { return m_lens; }
+  void setLensLength(double l);
+  OdInt32 viewportFlags() const { return m_flags; }
+  bool isLocked() const { return (m_flags & 0x4000) != 0; }
+  void setLocked();
+  void setUnlocked();
+  // Paper units per model unit.
+  double customScale() const { return m_viewHeight > 0 ? m_height / m_viewHeight : 1.0; }
+  void setCustomScale(double scale);
+  OdInt16 standardScale() const { return m_stdScale; }
+  void setStandardScale(OdInt16 s);
+  void freezeLayersInViewport(const OdDbObjectIdArray& ids);
+  void thawLayersInViewport(const OdDbObjectIdArray& ids);
+  bool isLayerFrozenInViewport(const OdDbObjectId& id) const { return m_frozen.contains(id); }
+  void getFrozenLayerList(OdDbObjectIdArray& ids) const { ids = m_frozen; }
+  OdDbObjectId nonRectClipEntityId() const { return m_clipId; }
+  void setNonRectClipEntityId(const OdDbObjectId& id);
+  bool isNonRectClipOn() const { return (m_flags & 0x10000) != 0; }
+  void setNonRectClipOn();
+  void setNonRectClipOff();
+  OdString annotationScaleName() const { return m_annoScale; }
+  void setAnnotationScaleName(const OdString& name);
+
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
+  OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+  OdResult dxfInFields_R12(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields_R12(OdDbDxfFiler* pFiler) const override;
+
+ private:
+  OdGePoint3d m_center;
+  double m_width = 0.0, m_height = 0.0;
+  OdInt16 m_status = 1, m_id = 2;
+  OdGePoint2d m_viewCenter;
+  double m_viewHeight = 1.0;
+  OdGePoint3d m_target;
+  OdGeVector3d m_direction = OdGeVector3d::kZAxis;
+  double m_twist = 0.0, m_lens = 50.0;
+  OdInt32 m_flags = 0;
+  OdInt16 m_stdScale = 0;
+  OdDbObjectIdArray m_frozen;
+  OdDbObjectId m_clipId;
+  OdString m_annoScale;
+  OdDbDxfItemArray m_extra;  // further view settings, kept as read
+};
+typedef OdSmartPtr<OdDbViewport> OdDbViewportPtr;

@@ -1,0 +1,490 @@
+#include "DbDxfText.h"
+
+#include <iconv.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <algorithm>
+
+#include "DbDatabase.h"
+#include "GePoint2d.h"
+#include "GePoint3d.h"
+#include "GeScale3d.h"
+
+namespace oddb {
+
+static const double kRadToDeg = 180.0 / 3.14159265358979323846;
+
+const char* dxfVersionString(OdDb::DwgVersion v) {
+  if (v <= OdDb::vAC12) return "AC1009";
+  if (v <= OdDb::vAC14) return "AC1014";
+  if (v <= OdDb::vAC15) return "AC1015";
+  if (v <= OdDb::vAC18) return "AC1018";
+  if (v <= OdDb::vAC21) return "AC1021";
+  if (v <= OdDb::vAC24) return "AC1024";
+  if (v <= OdDb::vAC27) return "AC1027";
+  return "AC1032";
+}
+
+OdDb::DwgVersion dxfVersionFromString(const std::string& s) {
+  if (s == "AC1009" || s == "AC1006" || s == "AC1004" || s == "AC1002") return OdDb::vAC12;
+  if (s == "AC1012" || s == "AC1013" || s == "AC1014") return OdDb::vAC14;
+  if (s == "AC1015") return OdDb::vAC15;
+  if (s == "AC1018") return OdDb::vAC18;
+  if (s == "AC1021") return OdDb::vAC21;
+  if (s == "AC1024") return OdDb::vAC24;
+  if (s == "AC1027") return OdDb::vAC27;
+  if (s == "AC1032") return OdDb::vAC32;
+  return OdDb::kDHL_Unknown;
+}
+
+bool parseDxfGroups(const char* data, size_t size, std::vector<DxfGroup>& groups, std::string& error) {
+  groups.clear();
+  groups.reserve(size / 12);
+  size_t pos = 0;
+  OdUInt32 line = 1;
+  // A byte-order mark of UTF-8 text is skipped.
+  if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) pos = 3;
+  auto nextLine = [&](const char*& p, OdUInt32& len) -> bool {
+    if (pos >= size) return false;
+    const char* start = data + pos;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', size - pos));
+    size_t l = nl ? size_t(nl - start) : size - pos;
+    pos += l + (nl ? 1 : 0);
+    if (l > 0 && start[l - 1] == '\r') --l;
+    p = start;
+    len = OdUInt32(l);
+    return true;
+  };
+  for (;;) {
+    const char* cp;
+    OdUInt32 clen;
+    OdUInt32 codeLine = line;
+    if (!nextLine(cp, clen)) break;
+    ++line;
+    // Blank lines at the very end are tolerated.
+    size_t b = 0, e = clen;
+    while (b < e && (cp[b] == ' ' || cp[b] == '\t')) ++b;
+    while (e > b && (cp[e - 1] == ' ' || cp[e - 1] == '\t')) --e;
+    if (b == e) {
+      bool restBlank = true;
+      for (size_t i = pos; i < size; ++i)
+        if (data[i] != '\n' && data[i] != '\r' && data[i] != ' ' && data[i] != '\t' && data[i] != 0x1A) {
+          restBlank = false;
+          break;
+        }
+      if (restBlank) break;
+      error = "empty group code at line " + std::to_string(codeLine);
+      return false;
+    }
+    int code = 0;
+    auto r = std::from_chars(cp + b, cp + e, code);
+    if (r.ec != std::errc() || r.ptr != cp + e || code < -5 || code > 1071) {
+      error = "invalid group code \"" + std::string(cp + b, std::min<size_t>(e - b, 40)) + "\" at line " +
+              std::to_string(codeLine);
+      return false;
+    }
+    const char* vp;
+    OdUInt32 vlen;
+    if (!nextLine(vp, vlen)) {
+      error = "the file ends after group code " + std::to_string(code) + " at line " + std::to_string(codeLine) + ": it is truncated";
+      return false;
+    }
+    ++line;
+    groups.push_back({code, codeLine, vp, vlen});
+  }
+  return true;
+}
+
+static void appendCodepoint(std::wstring& out, OdUInt32 cp) { out.push_back(wchar_t(cp)); }
+
+static std::string iconvName(const std::string& cp) {
+  std::string u;
+  for (char c : cp) u += char(std::toupper(static_cast<unsigned char>(c)));
+  if (u.rfind("ANSI_", 0) == 0) {
+    std::string n = u.substr(5);
+    if (n == "936") return "GBK";
+    if (n == "950") return "BIG5";
+    if (n == "932") return "SHIFT_JIS";
+    if (n == "949") return "CP949";
+    return "CP" + n;
+  }
+  if (u == "GB2312") return "GBK";
+  if (u.rfind("DOS", 0) == 0) return "CP" + u.substr(3);
+  return "CP1252";
+}
+
+OdString decodeDxfString(const char* p, size_t len, bool utf8, const std::string& codepage) {
+  std::wstring w;
+  bool ascii = true;
+  for (size_t i = 0; i < len; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) { ascii = false; break; }
+  if (ascii) {
+    w.assign(p, p + len);
+  } else if (utf8) {
+    w = odFromUtf8(std::string_view(p, len));
+  } else {
+    std::string name = iconvName(codepage);
+    iconv_t cd = iconv_open("WCHAR_T", name.c_str());
+    bool done = false;
+    if (cd != iconv_t(-1)) {
+      std::wstring buf(len + 1, L'\0');
+      char* in = const_cast<char*>(p);
+      size_t inLeft = len;
+      char* outp = reinterpret_cast<char*>(&buf[0]);
+      size_t outLeft = buf.size() * sizeof(wchar_t);
+      if (iconv(cd, &in, &inLeft, &outp, &outLeft) != size_t(-1)) {
+        buf.resize((buf.size() * sizeof(wchar_t) - outLeft) / sizeof(wchar_t));
+        w = buf;
+        done = true;
+      }
+      iconv_close(cd);
+    }
+    if (!done) {
+      // Bytes that do not decode stay as Latin-1 characters.
+      w.clear();
+      for (size_t i = 0; i < len; ++i) w.push_back(wchar_t(static_cast<unsigned char>(p[i])));
+    }
+  }
+  // NUL characters cannot be part of a text value.
+  if (w.find(L'\0') != std::wstring::npos) w.erase(std::remove(w.begin(), w.end(), L'\0'), w.end());
+  // \U+XXXX escapes.
+  if (w.find(L"\\U+") == std::wstring::npos && w.find(L"\\u+") == std::wstring::npos) return OdString(std::move(w));
+  std::wstring out;
+  out.reserve(w.size());
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (w[i] == L'\\' && i + 6 < w.size() + 0 && (w[i + 1] == L'U' || w[i + 1] == L'u') && w[i + 2] == L'+') {
+      OdUInt32 cp = 0;
+      bool ok = i + 6 < w.size() + 1;
+      for (int k = 0; ok && k < 4; ++k) {
+        wchar_t c = w[i + 3 + k];
+        int d = (c >= L'0' && c <= L'9') ? c - L'0' : (c >= L'a' && c <= L'f') ? c - L'a' + 10
+              : (c >= L'A' && c <= L'F') ? c - L'A' + 10 : -1;
+        if (d < 0) ok = false;
+        else cp = cp * 16 + OdUInt32(d);
+      }
+      if (ok) {
+        if (cp != 0) appendCodepoint(out, cp);
+        i += 6;
+        continue;
+      }
+    }
+    out.push_back(w[i]);
+  }
+  return OdString(std::move(out));
+}
+
+// ---- reader ------------------------------------------------------------------
+
+void DxfTextReader::seek(OdInt64 offset, OdDb::FilerSeekType type) {
+  if (type == OdDb::kSeekFromStart) m_pos = m_begin + size_t(offset < 0 ? 0 : offset);
+  else if (type == OdDb::kSeekFromEnd) m_pos = m_end;
+  else m_pos = size_t(OdInt64(m_pos) + offset);
+  if (m_pos > m_end) m_pos = m_end;
+  if (m_pos < m_begin) m_pos = m_begin;
+  m_cur = size_t(-1);
+}
+
+bool DxfTextReader::atEOF() {
+  if (m_pos >= m_end) return true;
+  int c = m_groups[m_pos].code;
+  if (c == 0 || c == 1001 || c == -3) return true;
+  return c == 100 && m_version > OdDb::vAC12;
+}
+
+bool DxfTextReader::atExtendedData() {
+  if (m_pos >= m_end) return false;
+  int c = m_groups[m_pos].code;
+  if (c == -3) { m_cur = m_pos++; return true; }
+  return c == 1001;
+}
+
+bool DxfTextReader::atSubclassData(const OdString& name) {
+  if (m_version <= OdDb::vAC12) {
+    // No markers: every class level reads all groups of the object.
+    m_pos = m_begin;
+    m_cur = size_t(-1);
+    return true;
+  }
+  if (m_pos >= m_end || m_groups[m_pos].code != 100) return false;
+  const DxfGroup& g = m_groups[m_pos];
+  // Markers are plain ASCII names: compare the bytes without decoding.
+  size_t len = g.len;
+  while (len > 0 && (g.ptr[len - 1] == ' ' || g.ptr[len - 1] == '\t')) --len;
+  const wchar_t* n = name.c_str();
+  const size_t nlen = size_t(name.getLength());
+  if (len != nlen) return false;
+  for (size_t i = 0; i < len; ++i) {
+    wchar_t a = wchar_t(static_cast<unsigned char>(g.ptr[i])), b = n[i];
+    if (a >= L'a' && a <= L'z') a = wchar_t(a - 32);
+    if (b >= L'a' && b <= L'z') b = wchar_t(b - 32);
+    if (a != b) return false;
+  }
+  m_cur = m_pos++;
+  return true;
+}
+
+int DxfTextReader::nextItem() {
+  if (m_pos >= m_end) { m_cur = size_t(-1); return -9999; }
+  m_cur = m_pos++;
+  return m_groups[m_cur].code;
+}
+
+void DxfTextReader::pushBackItem() {
+  if (m_pos > m_begin) --m_pos;
+  m_cur = size_t(-1);
+}
+
+void DxfTextReader::rdString(OdString& value) {
+  if (m_cur >= m_end) { value.empty(); return; }
+  const DxfGroup& g = m_groups[m_cur];
+  value = decodeDxfString(g.ptr, g.len, m_utf8, m_codepage);
+}
+
+OdInt64 DxfTextReader::parseInt() {
+  if (m_cur >= m_end) return 0;
+  const DxfGroup& g = m_groups[m_cur];
+  const char* b = g.ptr;
+  const char* e = g.ptr + g.len;
+  while (b < e && (*b == ' ' || *b == '\t')) ++b;
+  while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+  if (b < e && *b == '+') ++b;
+  OdInt64 v = 0;
+  auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e) {
+    // Some writers put reals where integers belong ("1.0").
+    double d = 0;
+    auto rd = std::from_chars(b, e, d);
+    if (rd.ec == std::errc() && rd.ptr == e && std::isfinite(d) && std::fabs(d) < 9e18) return OdInt64(d);
+    if (m_valueError.empty())
+      m_valueError = "bad integer \"" + std::string(g.ptr, std::min<OdUInt32>(g.len, 40)) + "\" at line " +
+                     std::to_string(g.line + 1);
+    return 0;
+  }
+  return v;
+}
+
+double DxfTextReader::parseDouble(size_t index) {
+  if (index >= m_end) return 0.0;
+  const DxfGroup& g = m_groups[index];
+  const char* b = g.ptr;
+  const char* e = g.ptr + g.len;
+  while (b < e && (*b == ' ' || *b == '\t')) ++b;
+  while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+  if (b < e && *b == '+') ++b;
+  double v = 0.0;
+  auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) {
+    if (m_valueError.empty())
+      m_valueError = "bad number \"" + std::string(g.ptr, std::min<OdUInt32>(g.len, 40)) + "\" at line " +
+                     std::to_string(g.line + 1);
+    return 0.0;
+  }
+  return v;
+}
+
+double DxfTextReader::rdAngle() { return parseDouble(m_cur) / kRadToDeg; }
+
+OdDbHandle DxfTextReader::rdHandle() {
+  if (m_cur >= m_end) return OdDbHandle();
+  const DxfGroup& g = m_groups[m_cur];
+  OdDbHandle h;
+  OdDbHandle::parse(g.ptr, g.len, h);
+  return h;
+}
+
+OdDbObjectId DxfTextReader::rdObjectId() {
+  OdDbHandle h = rdHandle();
+  if (h.isNull() || !m_db) return OdDbObjectId();
+  return m_db->getOdDbObjectId(h, true);
+}
+
+void DxfTextReader::readCoords(double* xyz, int count) {
+  if (m_cur >= m_end) return;
+  int code = m_groups[m_cur].code;
+  xyz[0] = parseDouble(m_cur);
+  for (int k = 1; k < 3; ++k) {
+    if (m_pos < m_end && m_groups[m_pos].code == code + 10 * k) {
+      if (k < count) xyz[k] = parseDouble(m_pos);
+      ++m_pos;
+    } else {
+      break;
+    }
+  }
+}
+
+void DxfTextReader::rdPoint2d(OdGePoint2d& v) {
+  double c[3] = {0, 0, 0};
+  readCoords(c, 2);
+  v.set(c[0], c[1]);
+}
+void DxfTextReader::rdVector2d(OdGeVector2d& v) {
+  double c[3] = {0, 0, 0};
+  readCoords(c, 2);
+  v.set(c[0], c[1]);
+}
+void DxfTextReader::rdPoint3d(OdGePoint3d& v) {
+  double c[3] = {0, 0, 0};
+  readCoords(c, 3);
+  v.set(c[0], c[1], c[2]);
+}
+void DxfTextReader::rdVector3d(OdGeVector3d& v) {
+  double c[3] = {0, 0, 0};
+  readCoords(c, 3);
+  v.set(c[0], c[1], c[2]);
+}
+void DxfTextReader::rdScale3d(OdGeScale3d& v) {
+  double c[3] = {1, 1, 1};
+  readCoords(c, 3);
+  v.set(c[0], c[1], c[2]);
+}
+
+void DxfTextReader::rdBinaryChunk(OdBinaryData& v) {
+  v.clear();
+  if (m_cur >= m_end) return;
+  const DxfGroup& g = m_groups[m_cur];
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  v.reserve(g.len / 2);
+  for (OdUInt32 i = 0; i + 1 < g.len; i += 2) {
+    int a = hex(g.ptr[i]), b = hex(g.ptr[i + 1]);
+    if (a < 0 || b < 0) break;
+    v.push_back(OdUInt8(a * 16 + b));
+  }
+}
+
+// ---- writer ------------------------------------------------------------------
+
+void DxfTextWriter::writeCode(int code) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof(buf), code);
+  size_t n = size_t(r.ptr - buf);
+  if (n < 3) m_out.append(3 - n, ' ');
+  m_out.append(buf, n);
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::writeRaw(int code, const std::string& value) {
+  writeCode(code);
+  m_out.append(value);
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::writeInt(int code, OdInt64 v) {
+  writeCode(code);
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof(buf), v);
+  size_t n = size_t(r.ptr - buf);
+  // Integers are right-aligned in six columns by custom.
+  if (n < 6) m_out.append(6 - n, ' ');
+  m_out.append(buf, n);
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::wrString(int code, const OdString& v) {
+  writeCode(code);
+  const std::wstring& s = v.str();
+  bool utf8 = m_version >= OdDb::vAC21;
+  for (wchar_t c : s) {
+    OdUInt32 cp = OdUInt32(c);
+    if (cp == '\n' || cp == '\r') {
+      // A value is one line.
+      m_out.push_back(' ');
+    } else if (cp < 0x80) {
+      m_out.push_back(char(cp));
+    } else if (utf8) {
+      char buf[8];
+      int n = 0;
+      if (cp < 0x800) { buf[n++] = char(0xC0 | (cp >> 6)); buf[n++] = char(0x80 | (cp & 0x3F)); }
+      else if (cp < 0x10000) {
+        buf[n++] = char(0xE0 | (cp >> 12)); buf[n++] = char(0x80 | ((cp >> 6) & 0x3F)); buf[n++] = char(0x80 | (cp & 0x3F));
+      } else {
+        buf[n++] = char(0xF0 | (cp >> 18)); buf[n++] = char(0x80 | ((cp >> 12) & 0x3F));
+        buf[n++] = char(0x80 | ((cp >> 6) & 0x3F)); buf[n++] = char(0x80 | (cp & 0x3F));
+      }
+      m_out.append(buf, size_t(n));
+    } else if (cp >= 0xA0 && cp <= 0xFF) {
+      // Files before 2007 are in the 1252 code page, which holds these.
+      m_out.push_back(char(cp));
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof(buf), "\\U+%04X", cp > 0xFFFF ? 0xFFFD : cp);
+      m_out.append(buf);
+    }
+  }
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::wrHandle(int code, OdDbHandle v) {
+  writeCode(code);
+  char buf[20];
+  v.getIntoAsciiBuffer(buf);
+  m_out.append(buf);
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::wrObjectId(int code, OdDbObjectId v) {
+  wrHandle(code, (v.isValid() && v.database() == m_db) ? v.getHandle() : OdDbHandle());
+}
+
+static void appendDouble(std::string& out, double v) {
+  if (!std::isfinite(v)) v = 0.0;
+  if (v == 0.0) v = 0.0;  // no negative zero
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof(buf), v);
+  size_t n = size_t(r.ptr - buf);
+  out.append(buf, n);
+  bool hasDot = false;
+  for (size_t i = 0; i < n; ++i)
+    if (buf[i] == '.' || buf[i] == 'e' || buf[i] == 'E') hasDot = true;
+  if (!hasDot) out.append(".0");
+}
+
+void DxfTextWriter::wrDouble(int code, double v, int) {
+  writeCode(code);
+  appendDouble(m_out, v);
+  m_out.push_back('\n');
+}
+
+void DxfTextWriter::wrAngle(int code, double v, int prec) { wrDouble(code, v * kRadToDeg, prec); }
+
+void DxfTextWriter::wrPoint2d(int code, const OdGePoint2d& v, int) {
+  wrDouble(code, v.x);
+  wrDouble(code + 10, v.y);
+}
+void DxfTextWriter::wrVector2d(int code, const OdGeVector2d& v, int) {
+  wrDouble(code, v.x);
+  wrDouble(code + 10, v.y);
+}
+void DxfTextWriter::wrPoint3d(int code, const OdGePoint3d& v, int) {
+  wrDouble(code, v.x);
+  wrDouble(code + 10, v.y);
+  wrDouble(code + 20, v.z);
+}
+void DxfTextWriter::wrVector3d(int code, const OdGeVector3d& v, int) {
+  wrDouble(code, v.x);
+  wrDouble(code + 10, v.y);
+  wrDouble(code + 20, v.z);
+}
+void DxfTextWriter::wrScale3d(int code, const OdGeScale3d& v, int) {
+  wrDouble(code, v.sx);
+  wrDouble(code + 10, v.sy);
+  wrDouble(code + 20, v.sz);
+}
+
+void DxfTextWriter::wrBinaryChunk(int code, const OdUInt8* p, OdUInt32 n) {
+  static const char digits[] = "0123456789ABCDEF";
+  writeCode(code);
+  for (OdUInt32 i = 0; i < n; ++i) {
+    m_out.push_back(digits[p[i] >> 4]);
+    m_out.push_back(digits[p[i] & 15]);
+  }
+  m_out.push_back('\n');
+}
+
+}  // namespace oddb

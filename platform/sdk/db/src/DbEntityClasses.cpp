@@ -1,0 +1,2 @@
+// Registration of the entity classes beyond the core set.
+void oddbInitEntityClasses() {}

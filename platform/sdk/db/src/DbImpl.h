@@ -1,0 +1,210 @@
+// Internal state of the database library: the process-wide id table, the
+// database's private data, and access to object internals.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "DbDatabase.h"
+#include "DbDxfItem.h"
+#include "DbComplexEntity.h"
+#include "DbObject.h"
+
+// One slot of the id table.
+struct OdDbStub {
+  OdDbDatabase* db = nullptr;  // null: free or dead slot
+  OdDbObject* obj = nullptr;   // holds one reference
+  OdUInt64 handle = 0;
+  OdUInt8 gen = 1;
+  bool erased = false;
+};
+
+namespace oddb {
+
+// The process-wide table. A raw id is (generation << 24) | slot index; a
+// freed slot gets a new generation, so stale ids stop resolving.
+class IdTable {
+ public:
+  static OdDbStub* lookup(OdUInt32 raw) {
+    OdUInt32 index = raw & 0xFFFFFFu;
+    if (index == 0 || index >= s_count) return nullptr;
+    OdDbStub* s = &s_chunks[index >> kChunkBits][index & kChunkMask];
+    if (s->gen != OdUInt8(raw >> 24) || !s->db) return nullptr;
+    return s;
+  }
+  static OdUInt32 allocate(OdDbDatabase* db, OdUInt64 handle);
+  // The slot becomes free; its object must have been released by then.
+  static void free(OdUInt32 raw);
+
+ private:
+  enum { kChunkBits = 12, kChunkSize = 1 << kChunkBits, kChunkMask = kChunkSize - 1, kMaxChunks = 4096 };
+  static OdDbStub* s_chunks[kMaxChunks];
+  static OdUInt32 s_count;
+  static std::vector<OdUInt32> s_free;
+  static std::mutex s_mutex;
+};
+
+inline OdDbStub* stubOf(const OdDbObjectId& id) { return IdTable::lookup(id.rawValue()); }
+
+// Case-insensitive key of a name.
+std::wstring upperKey(const OdString& s);
+
+struct UndoEntry {
+  enum Kind { kModify, kCreate, kUncreate_ } kind = kModify;
+  OdUInt32 raw = 0;
+  const OdRxClass* cls = nullptr;
+  bool erased = false;
+  OdDbDxfItemArray image;
+};
+
+struct UndoStep {
+  OdString name;
+  bool mark = false;
+  OdUInt32 serial = 0;
+  std::vector<UndoEntry> entries;
+};
+
+struct Transaction {
+  OdUInt32 serial = 0;
+  std::vector<UndoEntry> entries;
+  std::vector<OdDbObjectPtr> opened;
+};
+
+struct HeaderDef {
+  const wchar_t* name;
+  int code;
+  OdDbHeaderValue::Kind kind;
+  double d[3];
+  OdInt64 i;
+  const wchar_t* s;
+  const wchar_t* table;  // ID variables: table of the record
+  int minVersion;
+};
+const std::vector<HeaderDef>& headerDefs();
+const HeaderDef* findHeaderDef(const OdString& name);
+
+// Raw groups of a part of a file the database keeps without reading it.
+struct RawGroup {
+  int code;
+  std::string value;
+};
+
+}  // namespace oddb
+
+struct OdDbDatabase::Impl {
+  OdDbDatabase* self = nullptr;
+  OdUInt32 serial = 0;
+  OdUInt64 handseed = 1;
+  std::unordered_map<OdUInt64, OdUInt32> handles;  // handle -> raw id
+  bool initialized = false;
+  bool loading = false;
+
+  OdDbObjectId blockTable, layerTable, styleTable, ltypeTable, viewTable, ucsTable, vportTable, appidTable,
+      dimstyleTable;
+  OdDbObjectId nod, modelSpace, paperSpace;
+  OdDbObjectId layerZero, ltByLayer, ltByBlock, ltContinuous, appAcad, styleStandard, dimStandard;
+
+  std::unordered_map<std::wstring, OdDbHeaderValue> header;
+  std::vector<std::wstring> extraHeaderOrder;  // unknown variables read from a file
+  std::map<std::wstring, std::vector<oddb::RawGroup>> extraHeaderRaw;
+  std::vector<std::vector<oddb::RawGroup>> classesRaw;   // CLASS entries read
+  std::vector<std::pair<std::string, std::vector<oddb::RawGroup>>> unknownSections;
+  mutable std::vector<OdDbDatabaseReactor*> reactors;
+
+  // Undo.
+  std::vector<oddb::UndoStep> undo;
+  std::vector<oddb::UndoStep> redo;
+  OdUInt32 nextSerial = 1;
+  int undoBlock = 0;
+  bool undoBlockNeedsStep = false;
+  bool undoDisabled = false;
+  bool undoing = false;
+  std::vector<oddb::Transaction> transactions;
+  OdDbTransactionManager* txManager = nullptr;
+
+  OdDbObjectId newId(OdDbObject* obj, OdUInt64 handle);
+  // Every raw id of the database, in handle order.
+  std::vector<OdUInt32> allRaw() const;
+  // Records a before-image of an object about to change.
+  void captureUndo(OdDbObject* obj);
+  void recordCreate(OdDbObject* obj);
+  oddb::UndoStep& currentStep();
+  void applyStep(oddb::UndoStep& step, oddb::UndoStep& inverse);
+  void fireAppended(const OdDbObject* obj);
+  void fireErased(const OdDbObject* obj, bool erased);
+  void fireModified(const OdDbObject* obj);
+};
+
+// Access to private parts of objects for the database internals.
+struct OdDbObjectInternals {
+  static void setId(OdDbObject* o, const OdDbObjectId& id) { o->m_id = id; }
+  static void setOwnerRaw(OdDbObject* o, const OdDbObjectId& id) { o->m_ownerId = id; }
+  static void setExtDictRaw(OdDbObject* o, const OdDbObjectId& id) { o->m_extDictId = id; }
+  static void setOpen(OdDbObject* o, OdDb::OpenMode m) { o->m_openMode = m; }
+  static OdDb::OpenMode openMode(const OdDbObject* o) { return o->m_openMode; }
+  static void clearNew(OdDbObject* o) { o->m_flags &= ~OdDbObject::kNew; }
+  static OdUInt32& undoSerial(OdDbObject* o) { return o->m_undoSerial; }
+  static OdDbObjectIdArray& persReactors(OdDbObject* o) { return o->m_persReactors; }
+  static std::vector<OdDbObjectReactor*>& transReactors(const OdDbObject* o) { return o->m_transReactors; }
+  static void onOpen(OdDbObject* o, OdDb::OpenMode mode);
+  static void onClose(OdDbObject* o);
+  static OdUInt32& txSerial(OdDbObject* o) { return o->m_txSerial; }
+  static bool isModified(const OdDbObject* o) { return (o->m_flags & (OdDbObject::kModified | OdDbObject::kModifiedXData)) != 0; }
+};
+
+// Holds an object writable for internal changes that are not recorded for
+// undo, and puts back the open state afterwards.
+class OdDbInternalWrite {
+ public:
+  explicit OdDbInternalWrite(OdDbObject* o);
+  ~OdDbInternalWrite();
+
+ private:
+  OdDbObject* m_obj;
+  OdDb::OpenMode m_mode;
+  OdUInt32 m_serial;
+};
+
+// Database and object access helpers.
+OdDbObject* oddbRawObject(const OdDbObjectId& id);
+OdDbDatabase* oddbDatabaseOfFiler(OdDbDxfFiler* pFiler);
+// Symbol record id by name in a table (any case); null when missing.
+OdDbObjectId oddbRecordByName(const OdDbObjectId& tableId, const OdString& name);
+// Symbol record name of an id; empty for null.
+OdString oddbRecordName(const OdDbObjectId& id);
+// The id of the named record, created with default properties when missing.
+OdDbObjectId oddbEnsureRecord(OdDbDatabase* pDb, const OdDbObjectId& tableId, const OdString& name);
+
+// Dictionary lookups without opening (for classes that only name entries).
+OdRxClass* OdDbDictionary_desc();
+OdString oddbDictionaryNameAt(OdDbObject* pDict, const OdDbObjectId& id);
+OdDbObjectId oddbDictionaryGetAt(OdDbObject* pDict, const OdString& key);
+// The block a block reference refers to.
+OdDbObjectId oddbBlockReferenceBlockId(const OdDbObject* pRef);
+bool oddbIsLayerLocked(const OdDbObjectId& layerId);
+
+// Name of a header variable's record (tables or dictionaries).
+OdString oddbHeaderRecordName(const OdDbObjectId& id);
+OdDbObjectId oddbMakeLayout(OdDbDatabase* db, const OdString& name, int tabOrder, const OdDbObjectId& blockId);
+
+// An enumerated value read from data: values outside [lo, hi] give dflt
+// (an out-of-range enumerator must never be formed).
+template <class E>
+inline E oddbEnum(int v, int lo, int hi, E dflt) {
+  return (v < lo || v > hi) ? dflt : E(v);
+}
+// A lineweight read from data: the standard weights and the by-layer,
+// by-block and default codes.
+OdDb::LineWeight oddbLineWeight(int v);
+
+// The object of an id when it is of class T (checked), else null.
+template <class T>
+T* oddbRaw(const OdDbObjectId& id) {
+  OdDbObject* o = oddbRawObject(id);
+  return (o && o->isKindOf(T::desc())) ? static_cast<T*>(o) : nullptr;
+}

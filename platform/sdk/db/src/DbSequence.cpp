@@ -1,0 +1,93 @@
+#include "DbComplexEntity.h"
+
+#include "DbDatabase.h"
+#include "DbEntity.h"
+#include "DbImpl.h"
+#include "DbSequenceEnd.h"
+
+bool OdDbSequenceOwner::hasSequence() const {
+  if (!m_pending.empty()) return true;
+  for (const auto& id : m_subIds)
+    if (!id.isErased()) return true;
+  return false;
+}
+
+std::vector<OdDbEntity*> OdDbSequenceOwner::subEntities() const {
+  std::vector<OdDbEntity*> out;
+  for (const auto& id : m_subIds) {
+    OdDbObject* o = oddbRawObject(id);
+    if (o && !id.isErased()) out.push_back(static_cast<OdDbEntity*>(o));
+  }
+  for (const auto& p : m_pending) out.push_back(static_cast<OdDbEntity*>(p.get()));
+  return out;
+}
+
+OdDbObjectId OdDbSequenceOwner::insertSub(OdDbEntity* owner, unsigned index, OdDbEntity* sub) {
+  if (!sub) throw OdError(eNullObjectPointer);
+  if (sub->isDBRO()) throw OdError(eAlreadyInDb);
+  owner->assertWriteEnabled();
+  if (sub->layerId().isNull()) sub->setPropertiesFrom(owner);
+  OdDbDatabase* db = owner->database();
+  if (!db) {
+    if (index > m_pending.size()) index = unsigned(m_pending.size());
+    m_pending.insert(m_pending.begin() + index, OdDbObjectPtr(sub));
+    return OdDbObjectId();
+  }
+  OdDbObjectId id = db->addOdDbObject(sub, owner->objectId());
+  if (index > m_subIds.size()) index = m_subIds.size();
+  m_subIds.insertAt(index, id);
+  if (m_seqEnd.isNull()) {
+    OdDbSequenceEndPtr seq = OdDbSequenceEnd::createObject();
+    seq->setPropertiesFrom(owner);
+    m_seqEnd = db->addOdDbObject(seq, owner->objectId());
+  }
+  return id;
+}
+
+OdDbObjectId OdDbSequenceOwner::appendSub(OdDbEntity* owner, OdDbEntity* sub) {
+  return insertSub(owner, owner->database() ? m_subIds.size() : unsigned(m_pending.size()), sub);
+}
+
+void OdDbSequenceOwner::flushPending(OdDbEntity* owner) {
+  OdDbDatabase* db = owner->database();
+  if (!db) return;
+  std::vector<OdDbObjectPtr> pending;
+  pending.swap(m_pending);
+  for (auto& p : pending) m_subIds.append(db->addOdDbObject(p, owner->objectId()));
+  if (m_seqEnd.isNull() && !m_subIds.isEmpty()) {
+    OdDbSequenceEndPtr seq = OdDbSequenceEnd::createObject();
+    seq->setPropertiesFrom(owner);
+    m_seqEnd = db->addOdDbObject(seq, owner->objectId());
+  }
+}
+
+void OdDbSequenceOwner::copySubsFrom(const OdDbSequenceOwner& src) {
+  m_subIds.clear();
+  m_seqEnd = OdDbObjectId();
+  m_pending.clear();
+  for (OdDbEntity* e : src.subEntities()) {
+    OdDbObjectPtr c = OdDbObject::cast(e->clone().get());
+    if (!c.isNull()) m_pending.push_back(c);
+  }
+}
+
+void OdDbSequenceOwner::writeSubIds(OdDbDxfFiler* f) const {
+  for (const auto& id : m_subIds) f->wrObjectId(331, id);
+  f->wrObjectId(340, m_seqEnd);
+}
+
+bool OdDbSequenceOwner::readSubId(OdDbDxfFiler* f, int code) {
+  if (code == 331) { m_subIds.append(f->rdObjectId()); return true; }
+  if (code == 340) { m_seqEnd = f->rdObjectId(); return true; }
+  return false;
+}
+
+void OdDbSequenceOwner::eraseSubs(bool erasing) {
+  for (const auto& id : m_subIds) {
+    OdDbStub* s = oddb::stubOf(id);
+    if (s && s->obj && s->erased != erasing) {
+      OdDbObjectPtr o = id.openObject(OdDb::kForWrite, true);
+      if (!o.isNull()) o->erase(erasing);
+    }
+  }
+}

@@ -1,0 +1,424 @@
+#include "DbText.h"
+
+#include <cmath>
+
+#include "DbAttribute.h"
+#include "DbAttributeDefinition.h"
+#include "DbClassMacros.h"
+#include "DbDatabase.h"
+#include "DbImpl.h"
+#include "DbProxy.h"
+#include "DbTextStyleTable.h"
+#include "GeExtents3d.h"
+#include "GeMatrix3d.h"
+#include "GePlane.h"
+
+ODDB_CONS_DEFINE(OdDbText, OdDbEntity, L"TEXT")
+ODDB_CONS_DEFINE(OdDbAttributeDefinition, OdDbText, L"ATTDEF")
+ODDB_CONS_DEFINE(OdDbAttribute, OdDbText, L"ATTRIB")
+
+namespace {
+bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
+}  // namespace
+
+OdDbText::OdDbText() = default;
+
+void OdDbText::setPosition(const OdGePoint3d& p) { assertWriteEnabled(); m_position = p; }
+void OdDbText::setAlignmentPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_alignment = p; }
+void OdDbText::setNormal(const OdGeVector3d& n) {
+  if (n.isZeroLength()) throw OdError(eInvalidInput);
+  assertWriteEnabled();
+  m_normal = n.normal();
+}
+void OdDbText::setThickness(double t) { assertWriteEnabled(); m_thickness = t; }
+void OdDbText::setOblique(double a) { assertWriteEnabled(); m_oblique = a; }
+void OdDbText::setRotation(double a) { assertWriteEnabled(); m_rotation = a; }
+void OdDbText::setHeight(double h) {
+  if (!(h > 0)) throw OdError(eInvalidInput);
+  assertWriteEnabled();
+  m_height = h;
+}
+void OdDbText::setWidthFactor(double f) {
+  if (!(f > 0)) throw OdError(eInvalidInput);
+  assertWriteEnabled();
+  m_widthFactor = f;
+}
+void OdDbText::mirrorInX(bool on) { assertWriteEnabled(); m_genFlags = OdInt16(on ? (m_genFlags | 2) : (m_genFlags & ~2)); }
+void OdDbText::mirrorInY(bool on) { assertWriteEnabled(); m_genFlags = OdInt16(on ? (m_genFlags | 4) : (m_genFlags & ~4)); }
+void OdDbText::setHorizontalMode(OdDb::TextHorzMode m) { assertWriteEnabled(); m_hmode = m; }
+void OdDbText::setVerticalMode(OdDb::TextVertMode m) { assertWriteEnabled(); m_vmode = m; }
+void OdDbText::setTextString(const OdString& t) { assertWriteEnabled(); m_text = t; }
+void OdDbText::setTextStyle(const OdDbObjectId& id) { assertWriteEnabled(); m_styleId = id; }
+
+void OdDbText::adjustAlignment(OdDbDatabase*) {
+  assertWriteEnabled();
+  if (isDefaultAlignment()) m_alignment = m_position;
+}
+
+void OdDbText::subSetDatabaseDefaults(OdDbDatabase* pDb) {
+  m_styleId = pDb->getTEXTSTYLE();
+  m_height = pDb->getTEXTSIZE();
+}
+
+OdResult OdDbText::transformBy(const OdGeMatrix3d& x) {
+  assertWriteEnabled();
+  OdGeMatrix3d ecs = OdGeMatrix3d::planeToWorld(m_normal);
+  OdGeVector3d dir = ecs * OdGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0);
+  OdGeVector3d up = m_normal.crossProduct(dir);
+  m_position.transformBy(x);
+  m_alignment.transformBy(x);
+  dir.transformBy(x);
+  up.transformBy(x);
+  OdGeVector3d n = dir.crossProduct(up);
+  if (n.isZeroLength()) return eCannotScaleNonUniformly;
+  double scale = up.length();
+  m_height *= scale;
+  m_widthFactor *= (scale > 0 ? dir.length() / scale : 1.0);
+  m_normal = n.normal();
+  OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(m_normal);
+  OdGeVector3d d = toPlane * dir;
+  m_rotation = std::atan2(d.y, d.x);
+  if (m_rotation < 0) m_rotation += Oda2PI;
+  m_thickness *= scale;
+  return eOk;
+}
+
+OdResult OdDbText::getGeomExtents(OdGeExtents3d& ext) const {
+  // Without fonts the box is an estimate: each character is 0.8 of the
+  // height wide.
+  double w = 0.8 * m_height * m_widthFactor * double(m_text.getLength() > 0 ? m_text.getLength() : 1);
+  OdGeMatrix3d ecs = OdGeMatrix3d::planeToWorld(m_normal);
+  OdGeVector3d dir = ecs * OdGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0);
+  OdGeVector3d up = m_normal.crossProduct(dir);
+  ext = OdGeExtents3d();
+  ext.addPoint(m_position);
+  ext.addPoint(m_position + dir * w);
+  ext.addPoint(m_position + up * m_height);
+  ext.addPoint(m_position + dir * w + up * m_height);
+  return eOk;
+}
+
+OdResult OdDbText::getGripPoints(OdGePoint3dArray& pts) const {
+  pts.append(m_position);
+  if (!isDefaultAlignment()) pts.append(m_alignment);
+  return eOk;
+}
+
+OdResult OdDbText::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d& off) {
+  assertWriteEnabled();
+  for (int i : idx) {
+    if (i == 0) { m_position += off; if (isDefaultAlignment()) m_alignment = m_position; }
+    else if (i == 1) m_alignment += off;
+  }
+  return eOk;
+}
+
+OdResult OdDbText::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const {
+  plane = OdGePlane(m_position, m_normal);
+  planarity = OdDb::kPlanar;
+  return eOk;
+}
+
+void OdDbText::writeTextFields(OdDbDxfFiler* f, bool r12) const {
+  bool file = fileLike(f);
+  OdGeMatrix3d toOcs = OdGeMatrix3d::worldToPlane(m_normal);
+  f->wrDoubleOpt(39, m_thickness, 0.0);
+  f->wrPoint3d(10, file ? toOcs * m_position : m_position);
+  f->wrDouble(40, m_height);
+  f->wrString(1, m_text);
+  f->wrAngleOpt(50, m_rotation);
+  f->wrDoubleOpt(41, m_widthFactor, 1.0);
+  f->wrAngleOpt(51, m_oblique);
+  if (file) {
+    OdString style = oddbRecordName(m_styleId);
+    if (!style.isEmpty() && (style != L"Standard" || r12)) f->wrString(7, style);
+  } else {
+    f->wrObjectId(7, m_styleId);
+  }
+  f->wrInt16Opt(71, m_genFlags, 0);
+  f->wrInt16Opt(72, OdInt16(m_hmode), 0);
+  if (!isDefaultAlignment() || !file) f->wrPoint3d(11, file ? toOcs * m_alignment : m_alignment);
+  f->wrVector3dOpt(210, m_normal, OdGeVector3d::kZAxis);
+}
+
+bool OdDbText::readTextItem(OdDbDxfFiler* f, int code, OdGePoint3d& pos, OdGePoint3d& align, bool& haveAlign) {
+  switch (code) {
+    case 39: m_thickness = f->rdDouble(); return true;
+    case 10: f->rdPoint3d(pos); return true;
+    case 40: m_height = f->rdDouble(); return true;
+    case 1: f->rdString(m_text); return true;
+    case 50: m_rotation = f->rdAngle(); return true;
+    case 41: m_widthFactor = f->rdDouble(); return true;
+    case 51: m_oblique = f->rdAngle(); return true;
+    case 7:
+      if (fileLike(f)) {
+        OdString name;
+        f->rdString(name);
+        OdDbDatabase* db = f->database();
+        if (db) {
+          OdDbObjectId id = oddbRecordByName(db->getTextStyleTableId(), name);
+          if (!id.isNull()) m_styleId = id;
+        }
+      } else {
+        m_styleId = f->rdObjectId();
+      }
+      return true;
+    case 71: m_genFlags = f->rdInt16(); return true;
+    case 72: m_hmode = oddbEnum(f->rdInt16(), 0, 5, OdDb::kTextLeft); return true;
+    case 11: f->rdPoint3d(align); haveAlign = true; return true;
+    case 210: {
+      OdGeVector3d n;
+      f->rdVector3d(n);
+      if (!n.isZeroLength()) m_normal = n.normal();
+      return true;
+    }
+    default:
+      if (code == verticalModeCode()) {
+        m_vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase);
+        return true;
+      }
+      return false;
+  }
+}
+
+void OdDbText::finishRead(OdDbDxfFiler* f, const OdGePoint3d& pos, const OdGePoint3d& align, bool haveAlign) {
+  bool file = fileLike(f);
+  OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);
+  m_position = file ? toWorld * pos : pos;
+  if (haveAlign) m_alignment = file ? toWorld * align : align;
+  else m_alignment = m_position;
+  if (int(m_hmode) < 0 || int(m_hmode) > 5) m_hmode = OdDb::kTextLeft;
+  if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
+  if (!(m_height > 0) || !std::isfinite(m_height)) m_height = 1.0;
+  if (!(m_widthFactor > 0) || !std::isfinite(m_widthFactor)) m_widthFactor = 1.0;
+  if (m_styleId.isNull() && f->database()) m_styleId = f->database()->getTextStyleStandardId();
+}
+
+void OdDbText::dxfOutFields(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields(f);
+  f->wrSubclassMarker(OdString(L"AcDbText"));
+  writeTextFields(f, false);
+  f->wrSubclassMarker(OdString(L"AcDbText"));
+  f->wrInt16Opt(73, OdInt16(m_vmode), 0);
+}
+
+OdResult OdDbText::dxfInFields(OdDbDxfFiler* f) {
+  OdResult res = OdDbEntity::dxfInFields(f);
+  if (res != eOk) return res;
+  OdGePoint3d pos, align;
+  bool haveAlign = false;
+  for (int level = 0; level < 2; ++level) {
+    f->atSubclassData(OdString(L"AcDbText"));
+    while (!f->atEOF()) {
+      int code = f->nextItem();
+      if (code == -9999) break;
+      readTextItem(f, code, pos, align, haveAlign);
+    }
+  }
+  finishRead(f, pos, align, haveAlign);
+  return eOk;
+}
+
+void OdDbText::dxfOutFields_R12(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields_R12(f);
+  writeTextFields(f, true);
+  f->wrInt16Opt(73, OdInt16(m_vmode), 0);
+}
+
+OdResult OdDbText::dxfInFields_R12(OdDbDxfFiler* f) {
+  OdResult res = OdDbEntity::dxfInFields_R12(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbText"));
+  OdGePoint3d pos, align;
+  bool haveAlign = false;
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    readTextItem(f, code, pos, align, haveAlign);
+  }
+  finishRead(f, pos, align, haveAlign);
+  return eOk;
+}
+
+// ---- attribute definitions --------------------------------------------------------
+
+OdDbAttributeDefinition::OdDbAttributeDefinition() = default;
+void OdDbAttributeDefinition::setPrompt(const OdString& s) { assertWriteEnabled(); m_prompt = s; }
+void OdDbAttributeDefinition::setTag(const OdString& s) { assertWriteEnabled(); m_tag = s; }
+void OdDbAttributeDefinition::setInvisible(bool on) { assertWriteEnabled(); m_attFlags = OdInt16(on ? (m_attFlags | 1) : (m_attFlags & ~1)); }
+void OdDbAttributeDefinition::setConstant(bool on) { assertWriteEnabled(); m_attFlags = OdInt16(on ? (m_attFlags | 2) : (m_attFlags & ~2)); }
+void OdDbAttributeDefinition::setVerifiable(bool on) { assertWriteEnabled(); m_attFlags = OdInt16(on ? (m_attFlags | 4) : (m_attFlags & ~4)); }
+void OdDbAttributeDefinition::setPreset(bool on) { assertWriteEnabled(); m_attFlags = OdInt16(on ? (m_attFlags | 8) : (m_attFlags & ~8)); }
+void OdDbAttributeDefinition::setLockPositionInBlock(bool on) { assertWriteEnabled(); m_lockPosition = on; }
+void OdDbAttributeDefinition::setFieldLength(OdUInt16 n) { assertWriteEnabled(); m_fieldLength = n; }
+
+void OdDbAttributeDefinition::dxfOutFields(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields(f);
+  f->wrSubclassMarker(OdString(L"AcDbText"));
+  writeTextFields(f, false);
+  f->wrSubclassMarker(OdString(L"AcDbAttributeDefinition"));
+  if (f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
+  f->wrString(3, m_prompt);
+  f->wrString(2, m_tag);
+  f->wrInt16(70, m_attFlags);
+  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
+  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+  if (f->dwgVersion() >= OdDb::vAC24 && !fileLike(f)) f->wrBool(280, m_lockPosition);
+  oddbWriteRawItems(f, m_extra);
+}
+
+OdResult OdDbAttributeDefinition::readAttdef(OdDbDxfFiler* f) {
+  bool sawVersion = false;
+  m_extra.clear();
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    switch (code) {
+      case 3: f->rdString(m_prompt); break;
+      case 2: f->rdString(m_tag); break;
+      case 70: m_attFlags = f->rdInt16(); break;
+      case 73: m_fieldLength = f->rdUInt16(); break;
+      case 74: m_vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase); break;
+      case 280:
+        if (sawVersion) m_lockPosition = f->rdInt16() != 0;
+        sawVersion = true;
+        break;
+      default: m_extra.push_back(oddbReadRawItem(f, code)); break;
+    }
+  }
+  if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
+  return eOk;
+}
+
+OdResult OdDbAttributeDefinition::dxfInFields(OdDbDxfFiler* f) {
+  OdResult res = OdDbEntity::dxfInFields(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbText"));
+  OdGePoint3d pos, align;
+  bool haveAlign = false;
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    readTextItem(f, code, pos, align, haveAlign);
+  }
+  finishRead(f, pos, align, haveAlign);
+  f->atSubclassData(OdString(L"AcDbAttributeDefinition"));
+  return readAttdef(f);
+}
+
+void OdDbAttributeDefinition::dxfOutFields_R12(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields_R12(f);
+  writeTextFields(f, true);
+  f->wrString(3, m_prompt);
+  f->wrString(2, m_tag);
+  f->wrInt16(70, m_attFlags);
+  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
+  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+}
+
+OdResult OdDbAttributeDefinition::dxfInFields_R12(OdDbDxfFiler* f) {
+  OdResult res = OdDbText::dxfInFields_R12(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbAttributeDefinition"));
+  return readAttdef(f);
+}
+
+// ---- attributes ------------------------------------------------------------------
+
+OdDbAttribute::OdDbAttribute() = default;
+void OdDbAttribute::setTag(const OdString& s) { assertWriteEnabled(); m_tag = s; }
+void OdDbAttribute::setInvisible(bool on) { assertWriteEnabled(); m_attFlags = OdInt16(on ? (m_attFlags | 1) : (m_attFlags & ~1)); }
+void OdDbAttribute::setLockPositionInBlock(bool on) { assertWriteEnabled(); m_lockPosition = on; }
+void OdDbAttribute::setFieldLength(OdUInt16 n) { assertWriteEnabled(); m_fieldLength = n; }
+
+void OdDbAttribute::setAttributeFromBlock(const OdDbAttributeDefinition* def, const OdGeMatrix3d& xform) {
+  if (!def) return;
+  assertWriteEnabled();
+  setPropertiesFrom(def);
+  m_position = def->position();
+  m_alignment = def->alignmentPoint();
+  m_normal = def->normal();
+  m_thickness = def->thickness();
+  m_oblique = def->oblique();
+  m_rotation = def->rotation();
+  m_height = def->height();
+  m_widthFactor = def->widthFactor();
+  m_hmode = def->horizontalMode();
+  m_vmode = def->verticalMode();
+  m_styleId = def->textStyle();
+  m_text = def->textString();
+  m_tag = def->tag();
+  m_attFlags = OdInt16((def->isInvisible() ? 1 : 0) | (def->isConstant() ? 2 : 0) | (def->isVerifiable() ? 4 : 0) |
+                       (def->isPreset() ? 8 : 0));
+  m_fieldLength = def->fieldLength();
+  m_lockPosition = def->lockPositionInBlock();
+  transformBy(xform);
+}
+
+void OdDbAttribute::dxfOutFields(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields(f);
+  f->wrSubclassMarker(OdString(L"AcDbText"));
+  writeTextFields(f, false);
+  f->wrSubclassMarker(OdString(L"AcDbAttribute"));
+  if (f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
+  f->wrString(2, m_tag);
+  f->wrInt16(70, m_attFlags);
+  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
+  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+  if (f->dwgVersion() >= OdDb::vAC24 && !fileLike(f)) f->wrBool(280, m_lockPosition);
+  oddbWriteRawItems(f, m_extra);
+}
+
+OdResult OdDbAttribute::readAttrib(OdDbDxfFiler* f) {
+  bool sawVersion = false;
+  m_extra.clear();
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    switch (code) {
+      case 2: f->rdString(m_tag); break;
+      case 70: m_attFlags = f->rdInt16(); break;
+      case 73: m_fieldLength = f->rdUInt16(); break;
+      case 74: m_vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase); break;
+      case 280:
+        if (sawVersion) m_lockPosition = f->rdInt16() != 0;
+        sawVersion = true;
+        break;
+      default: m_extra.push_back(oddbReadRawItem(f, code)); break;
+    }
+  }
+  if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
+  return eOk;
+}
+
+OdResult OdDbAttribute::dxfInFields(OdDbDxfFiler* f) {
+  OdResult res = OdDbEntity::dxfInFields(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbText"));
+  OdGePoint3d pos, align;
+  bool haveAlign = false;
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    readTextItem(f, code, pos, align, haveAlign);
+  }
+  finishRead(f, pos, align, haveAlign);
+  f->atSubclassData(OdString(L"AcDbAttribute"));
+  return readAttrib(f);
+}
+
+void OdDbAttribute::dxfOutFields_R12(OdDbDxfFiler* f) const {
+  OdDbEntity::dxfOutFields_R12(f);
+  writeTextFields(f, true);
+  f->wrString(2, m_tag);
+  f->wrInt16(70, m_attFlags);
+  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
+  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+}
+
+OdResult OdDbAttribute::dxfInFields_R12(OdDbDxfFiler* f) {
+  OdResult res = OdDbText::dxfInFields_R12(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbAttribute"));
+  return readAttrib(f);
+}

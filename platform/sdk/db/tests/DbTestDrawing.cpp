@@ -1,0 +1,205 @@
+#include "DbTestDrawing.h"
+
+#include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
+#include "DbArc.h"
+#include "DbAttribute.h"
+#include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
+#include "DbCircle.h"
+#include "DbDictionary.h"
+#include "DbEllipse.h"
+#include "DbGroup.h"
+#include "DbLayerTable.h"
+#include "DbLine.h"
+#include "DbLinetypeTable.h"
+#include "DbPoint.h"
+#include "DbPolyFaceMesh.h"
+#include "DbPolygonMesh.h"
+#include "DbPolyline.h"
+#include "DbRay.h"
+#include "DbSolid.h"
+#include "DbSpline.h"
+#include "DbText.h"
+#include "DbTextStyleTable.h"
+#include "DbXline.h"
+#include "DbXrecord.h"
+#include "GeMatrix3d.h"
+#include "resbuf.h"
+
+namespace oddbtest {
+
+OdDbDatabasePtr makeSampleDrawing() {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  {
+    OdDbLayerTablePtr layers = db->getLayerTable(OdDb::kForWrite);
+    OdDbLayerTableRecordPtr walls = OdDbLayerTableRecord::createObject();
+    walls->setName(L"WALLS");
+    OdCmColor red;
+    red.setColorIndex(1);
+    walls->setColor(red);
+    walls->setLinetypeObjectId(db->getLinetypeContinuousId());
+    layers->add(walls);
+    OdDbLinetypeTablePtr lts = db->getLinetypeTable(OdDb::kForWrite);
+    OdDbLinetypeTableRecordPtr dashed = OdDbLinetypeTableRecord::createObject();
+    dashed->setName(L"DASHED");
+    dashed->setComments(L"Dashed __ __ __");
+    dashed->setNumDashes(2);
+    dashed->setDashLengthAt(0, 0.5);
+    dashed->setDashLengthAt(1, -0.25);
+    dashed->setPatternLength(0.75);
+    lts->add(dashed);
+    OdDbTextStyleTablePtr styles = db->getTextStyleTable(OdDb::kForWrite);
+    OdDbTextStyleTableRecordPtr romans = OdDbTextStyleTableRecord::createObject();
+    romans->setName(L"ROMANS");
+    romans->setFileName(L"romans.shx");
+    styles->add(romans);
+  }
+  OdDbObjectId blockId;
+  {
+    OdDbBlockTablePtr blocks = db->getBlockTable(OdDb::kForWrite);
+    OdDbBlockTableRecordPtr door = OdDbBlockTableRecord::createObject();
+    door->setName(L"DOOR");
+    blockId = blocks->add(door);
+    OdDbLinePtr l = OdDbLine::createObject();
+    l->setEndPoint(OdGePoint3d(1, 0, 0));
+    door->appendOdDbEntity(l);
+    OdDbAttributeDefinitionPtr ad = OdDbAttributeDefinition::createObject();
+    ad->setTag(L"NUMBER");
+    ad->setPrompt(L"Door number");
+    ad->setHeight(0.5);
+    ad->setPosition(OdGePoint3d(0, 1, 0));
+    door->appendOdDbEntity(ad);
+  }
+  OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+  OdDbLinePtr line = OdDbLine::createObject();
+  line->setStartPoint(OdGePoint3d(0, 0, 0));
+  line->setEndPoint(OdGePoint3d(10, 5, 1));
+  OdDbObjectId lineId = ms->appendOdDbEntity(line);
+  line->setLayer(L"WALLS");
+  resbuf* xd = odutBuildList(1001, L"HXTEST", 1000, L"line data", 1040, 2.5, 1070, 7, 0);
+  line->setXData(xd);
+  odutRelRb(xd);
+  OdDbCirclePtr circle = OdDbCircle::createObject();
+  circle->setCenter(OdGePoint3d(5, 5, 0));
+  circle->setRadius(2.5);
+  circle->setLinetype(L"DASHED");
+  ms->appendOdDbEntity(circle);
+  OdDbArcPtr arc = OdDbArc::createObject();
+  arc->setCenter(OdGePoint3d(3, 4, 0));
+  arc->setRadius(2);
+  arc->setStartAngle(0.5);
+  arc->setEndAngle(2.5);
+  ms->appendOdDbEntity(arc);
+  OdDbPointPtr point = OdDbPoint::createObject();
+  point->setPosition(OdGePoint3d(1, 2, 3));
+  ms->appendOdDbEntity(point);
+  OdDbTextPtr text = OdDbText::createObject();
+  text->setTextString(L"Hello \x00B0 \x4E2D");
+  text->setPosition(OdGePoint3d(1, 2, 0));
+  text->setHeight(2.0);
+  text->setRotation(0.5);
+  ms->appendOdDbEntity(text);
+  OdDbSolidPtr solid = OdDbSolid::createObject();
+  solid->setPointAt(1, OdGePoint3d(1, 0, 0));
+  solid->setPointAt(2, OdGePoint3d(0, 1, 0));
+  solid->setPointAt(3, OdGePoint3d(1, 1, 0));
+  ms->appendOdDbEntity(solid);
+  OdDbFacePtr face = OdDbFace::createObject();
+  face->setVertexAt(1, OdGePoint3d(1, 0, 0));
+  face->setVertexAt(2, OdGePoint3d(1, 1, 1));
+  face->setVertexAt(3, OdGePoint3d(0, 1, 1));
+  face->makeEdgeInvisibleAt(1);
+  ms->appendOdDbEntity(face);
+  OdDb2dPolylinePtr p2 = OdDb2dPolyline::createObject();
+  for (int i = 0; i < 3; ++i) {
+    OdDb2dVertexPtr v = OdDb2dVertex::createObject();
+    v->setPosition(OdGePoint3d(i * 2.0, i % 2, 0));
+    v->setBulge(i == 0 ? 0.5 : 0.0);
+    p2->appendVertex(v);
+  }
+  ms->appendOdDbEntity(p2);
+  OdGePoint3dArray pts3;
+  pts3.append(OdGePoint3d(0, 0, 0));
+  pts3.append(OdGePoint3d(1, 2, 3));
+  pts3.append(OdGePoint3d(4, 5, 6));
+  OdDb3dPolylinePtr p3(new OdDb3dPolyline(OdDb::k3dSimplePoly, pts3));
+  ms->appendOdDbEntity(p3);
+  OdDbPolyFaceMeshPtr pf = OdDbPolyFaceMesh::createObject();
+  ms->appendOdDbEntity(pf);
+  for (int i = 0; i < 4; ++i) {
+    OdDbPolyFaceMeshVertexPtr v = OdDbPolyFaceMeshVertex::createObject();
+    v->setPosition(OdGePoint3d(i % 2, i / 2, 0));
+    pf->appendVertex(v);
+  }
+  OdDbFaceRecordPtr fr = OdDbFaceRecord::createObject();
+  fr->setVertexAt(0, 1);
+  fr->setVertexAt(1, 2);
+  fr->setVertexAt(2, 4);
+  fr->setVertexAt(3, 3);
+  pf->appendFaceRecord(fr);
+  OdDbPolygonMeshPtr pm = OdDbPolygonMesh::createObject();
+  pm->setMSize(2);
+  pm->setNSize(2);
+  for (int i = 0; i < 4; ++i) {
+    OdDbPolygonMeshVertexPtr v = OdDbPolygonMeshVertex::createObject();
+    v->setPosition(OdGePoint3d(i / 2, i % 2, i));
+    pm->appendVertex(v);
+  }
+  ms->appendOdDbEntity(pm);
+  OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+  ref->setBlockTableRecord(blockId);
+  ref->setPosition(OdGePoint3d(10, 10, 0));
+  ref->setRotation(0.25);
+  ms->appendOdDbEntity(ref);
+  OdDbAttributePtr att = OdDbAttribute::createObject();
+  att->setTag(L"NUMBER");
+  att->setTextString(L"D-101");
+  att->setHeight(0.5);
+  att->setPosition(OdGePoint3d(10, 11, 0));
+  ref->appendAttribute(att);
+  // Entities a release-12 drawing cannot hold.
+  OdDbPolylinePtr lw = OdDbPolyline::createObject();
+  lw->addVertexAt(0, OdGePoint2d(0, 0), 0.5);
+  lw->addVertexAt(1, OdGePoint2d(5, 0));
+  lw->addVertexAt(2, OdGePoint2d(5, 5), -0.3);
+  lw->setClosed(true);
+  OdDbObjectId lwId = ms->appendOdDbEntity(lw);
+  OdDbEllipsePtr el = OdDbEllipse::createObject();
+  el->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(4, 1, 0), 0.5, 0.2, 5.0);
+  ms->appendOdDbEntity(el);
+  OdDbSplinePtr sp = OdDbSpline::createObject();
+  OdGePoint3dArray fit;
+  fit.append(OdGePoint3d(0, 0, 0));
+  fit.append(OdGePoint3d(1, 2, 0));
+  fit.append(OdGePoint3d(3, 3, 0));
+  fit.append(OdGePoint3d(5, 1, 0));
+  sp->setFitData(fit, 3, 0.0, OdGeVector3d(), OdGeVector3d());
+  ms->appendOdDbEntity(sp);
+  OdDbRayPtr ray = OdDbRay::createObject();
+  ray->setUnitDir(OdGeVector3d(1, 1, 0));
+  ms->appendOdDbEntity(ray);
+  OdDbXlinePtr xl = OdDbXline::createObject();
+  xl->setBasePoint(OdGePoint3d(1, 1, 0));
+  xl->setUnitDir(OdGeVector3d(0, 1, 0));
+  ms->appendOdDbEntity(xl);
+  {
+    OdDbDictionaryPtr groups = OdDbDictionary::cast(db->getGroupDictionaryId().safeOpenObject(OdDb::kForWrite).get());
+    OdDbGroupPtr g = OdDbGroup::createObject();
+    groups->setAt(L"FURNITURE", g);
+    g->append(lineId);
+    g->append(lwId);
+    OdDbDictionaryPtr nod = db->getNamedObjectsDictionary(OdDb::kForWrite);
+    OdDbDictionaryPtr settings = OdDbDictionary::createObject();
+    nod->setAt(L"HX_SETTINGS", settings);
+    OdDbXrecordPtr xr = OdDbXrecord::createObject();
+    resbuf* data = odutBuildList(1, L"text value", 40, 1.25, 70, 3, 0);
+    xr->setFromRbChain(data);
+    odutRelRb(data);
+    settings->setAt(L"DATA", xr);
+  }
+  return db;
+}
+
+}  // namespace oddbtest

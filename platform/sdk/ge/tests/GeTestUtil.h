@@ -1,0 +1,24 @@
+// Helpers shared by the geometry tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GePoint2d.h"
+#include "GePoint3d.h"
+
+inline ::testing::AssertionResult near3(const OdGePoint3d& a, const OdGePoint3d& b, double tol) {
+  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                       << ", " << b.z << "), distance " << a.distanceTo(b);
+}
+
+inline ::testing::AssertionResult near3(const OdGeVector3d& a, const OdGeVector3d& b, double tol) {
+  return near3(OdGePoint3d::kOrigin + a, OdGePoint3d::kOrigin + b, tol);
+}
+
+inline ::testing::AssertionResult near2(const OdGePoint2d& a, const OdGePoint2d& b, double tol) {
+  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+}
