@@ -5,5 +5,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHX_TESTS=OFF >/dev/null
-cmake --build "$build" --target hxad
+cmake --build "$build"
 "$build/bin/hxad" --sample

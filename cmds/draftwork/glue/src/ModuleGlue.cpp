@@ -17,6 +17,7 @@ void* ownHandle() {
   if (!s_handle) {
     Dl_info info{};
     struct link_map* map = nullptr;
+    // The loader's handle of a file is its link map.
     if (dladdr1(reinterpret_cast<void*>(&ownHandle), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP))
       s_handle = map;
   }

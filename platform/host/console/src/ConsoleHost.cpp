@@ -5,16 +5,19 @@
 #include <sstream>
 
 #include "CLmSystem.h"
+#include "ConsoleDialogs.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "EdCommandStack.h"
 #include "HxApDocManager.h"
 #include "HxEdCommandLine.h"
+#include "HxUiAnswers.h"
 #include "OdString.h"
 #include "RxModule.h"
 #include "Win32Module.h"
 #include "Win32Registry.h"
 #include "hxed.h"
+#include "hxlispDb.h"
 #include "hxlisp.h"
 
 namespace {
@@ -76,29 +79,31 @@ const wchar_t* buttonName(int id) {
 }
 
 // Message boxes of the console: the text goes to the transcript and the
-// box answers its default button. (The dialog-answering hook of the user
-// interface library takes this place once it is wired.)
+// box answers the button that the next answer names ("#YES" ...), else its
+// default button.
 void installMessageBoxes() {
   CLmSystem::instance()->setMessageBoxHandler([](const wchar_t*, const wchar_t* text, unsigned int type) {
-    int answer = hxrxDefaultButton(type);
+    int answer = hxuiTakeMessageBoxAnswer(type);
+    if (!answer) answer = hxrxDefaultButton(type);
     hxutPrintf(L"\n[%s] %s\n", text, buttonName(answer));
     return answer;
   });
 }
 
 // The database helper library, when it is there, gives the host its
-// conversions of typed values in the drawing's units.
+// conversions of typed values in the drawing's units and the LISP
+// interpreter its entity and conversion functions.
 HMODULE g_hxdb = nullptr;
 void installDbHelpers() {
   g_hxdb = LoadLibraryW(L"hxdb.dll");
   if (!g_hxdb) return;
-  typedef const HxDbHelperTable* (*TableFn)();
-  if (auto fn = reinterpret_cast<TableFn>(GetProcAddress(g_hxdb, "hxdbHostHelperTable")))
-    hxedSetDbHelperTable(fn());
+  typedef void (*FillFn)();
+  if (auto fn = reinterpret_cast<FillFn>(GetProcAddress(g_hxdb, "hxdbFillHostTables"))) fn();
 }
 
 void removeDbHelpers() {
   hxedSetDbHelperTable(nullptr);
+  hxlispSetDbApi(nullptr);
   if (g_hxdb) FreeLibrary(g_hxdb);
   g_hxdb = nullptr;
 }
@@ -122,6 +127,7 @@ void shutdown() {
   hxapResetDocuments();
   hxedResetHostSession();
   removeDbHelpers();
+  hxConsoleRemoveDialogAnswers();
   CLmSystem::instance()->setMessageBoxHandler(nullptr);
 }
 
@@ -152,6 +158,7 @@ int hxRunConsole(const HxConsoleOptions& options) {
   // Command-line answers starting with "(" go to the interpreter.
   hxlispInitialize();
   installMessageBoxes();
+  hxConsoleInstallDialogAnswers(options.dialogAnswers);
   installDbHelpers();
   hxedLoadProfileVariables();
   if (g_dialogSetup) g_dialogSetup(options.dialogAnswers);

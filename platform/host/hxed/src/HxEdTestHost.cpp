@@ -7,6 +7,7 @@
 #include "OdString.h"
 #include "RxModule.h"
 #include "hxed.h"
+#include "hxedAnswers.h"
 
 HxEdTestHost::HxEdTestHost(const wchar_t* drawingPath) {
   odrxInitialize();
@@ -22,6 +23,8 @@ HxEdTestHost::HxEdTestHost(const wchar_t* drawingPath) {
     m_boxAnswers.erase(m_boxAnswers.begin());
     return a;
   });
+  // What libraries of the session need in place (dialog answering ...).
+  hxedRunSessionStartHooks();
   HxApDocManager* m = hxDocManagerPtr();
   if (drawingPath && *drawingPath) {
     OdResult r = eOk;

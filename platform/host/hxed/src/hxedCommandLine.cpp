@@ -8,6 +8,7 @@
 
 #include "CLmSystem.h"
 #include "EdCommandStack.h"
+#include "HxEdHostWindows.h"
 #include "OdString.h"
 #include "hxed.h"
 #include "hxedInternal.h"
@@ -166,6 +167,8 @@ int hxedRunCommandLine() {
         seg.push_front(q);
       }
     }
+    // Waiting for the next command is the host's idle time.
+    if (s.running.empty()) hxedOnIdle();
     if (hxedPendingAnswers() == 0) break;
     ReadAnswer a = readAnswer(text::kCommandPrompt);
     if (a.cancelled) continue;

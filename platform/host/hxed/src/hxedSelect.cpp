@@ -14,6 +14,7 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbPoint.h"
+#include "Editor.h"
 #include "GeExtents3d.h"
 #include "HxApDocManager.h"
 #include "HxEdDisplayLog.h"
@@ -1516,11 +1517,13 @@ int hxedSSSetFirst(const ads_name pickSet, const ads_name) {
   if (!pickSet || (pickSet[0] == 0 && pickSet[1] == 0)) {
     m.pickFirst.clear();
     m.gripped.clear();
+    odedEditor()->fire_pickfirstModified();
     return RTNORM;
   }
   Slot* s = slotOf(pickSet);
   if (!s) return RTERROR;
   m.pickFirst = s->rec.m_entries;
+  odedEditor()->fire_pickfirstModified();
   return RTNORM;
 }
 

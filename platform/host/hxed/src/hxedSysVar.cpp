@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CLmSystem.h"
+#include "Editor.h"
 #include "OdString.h"
 #include "hxed.h"
 #include "hxedInternal.h"
@@ -400,7 +401,12 @@ int hxedGetVar(const wchar_t* name, resbuf* value) {
 int hxedGetVarEx(const wchar_t* name, resbuf* value, OdDbDatabase*) { return hxedGetVar(name, value); }
 
 int hxedSetVarEx(const wchar_t* name, const resbuf* value, OdString* errorText, bool forced) {
-  return writeVar(upper(name), value, errorText, forced);
+  std::wstring n = upper(name);
+  int r = writeVar(n, value, errorText, forced);
+  // Editor reactors hear of every setting made through the editor; the
+  // host's own bookkeeping (forced writes such as ERRNO) is not announced.
+  if (!forced && !n.empty()) odedEditor()->fire_sysVarChanged(n.c_str(), r == RTNORM);
+  return r;
 }
 
 int hxedSetVarEx(const wchar_t* name, const resbuf* value, bool forced) {

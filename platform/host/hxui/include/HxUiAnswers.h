@@ -70,5 +70,19 @@ typedef std::function<int(const wchar_t* caption, const wchar_t* text, unsigned 
 // button answers; with one, the fallback shows and answers it.
 void hxuiInstallScriptAnswers(HxUiPeekAnswer peek, HxUiTakeAnswer take, HxUiAnswerEcho echo,
                               HxUiMessageBoxFallback fallback = nullptr);
+// The button a message box of this type (MB_ flags) is answered with when
+// the next answer names one of its buttons ("#YES" ...): that answer is
+// taken. 0 when the next answer names none (or nothing is installed); a
+// host's own message box asks this before its default button.
+int hxuiTakeMessageBoxAnswer(unsigned int type);
 // Back to default-button answers only.
 void hxuiRemoveScriptAnswers();
+
+// Installs script answering on the host's own input: dialogs and message
+// boxes look at the editor's typed input (the answers that follow the
+// command), bad answers and message-box texts go to the command line, and a
+// message box that no answer names is answered by the host's message box
+// (CLmSystem::messageBox). The console calls this at start; every session
+// of the test harness gets it too, since this library registers it as a
+// session-start hook of the editor.
+void hxuiInstallHostAnswers();

@@ -65,19 +65,21 @@ class CHxUiMRUComboBox : public CHxUiComboBox {
   // again. FALSE: the parent is told too.
   virtual BOOL OnCloseUp();
 
+  // Drawing steps the owner-drawn lists and their subclasses share: the
+  // context's font and mode, the entry's colours (selection: the fill of a
+  // selected entry's text), the width of the image part (0: none).
+  void SetupForImageDraw(LPDRAWITEMSTRUCT dis);
+  void GetItemColors(LPDRAWITEMSTRUCT dis, COLORREF& text, COLORREF& back, COLORREF& selection) const;
+  virtual int ImageWidth() const { return m_imageWidth; }
+
  protected:
   // Adds the fixed entries.
   virtual void OnAddItems() {}
   // The "Other..." entry was chosen: TRUE with newSel the entry to select.
   virtual BOOL OnSelectOther(int oldSel, int otherIndex, int& newSel);
   virtual CString GetOtherText() const { return L"Other..."; }
-  // The width of the image part of an owner-drawn entry (0: none).
-  virtual int ImageWidth() const { return m_imageWidth; }
   // Draws an entry's image in the rectangle.
   virtual void DrawItemImage(CDC& dc, CRect rect, INT_PTR cargo) {}
-  // Drawing steps the owner-drawn lists share.
-  void SetupForImageDraw(LPDRAWITEMSTRUCT dis);
-  void GetItemColors(LPDRAWITEMSTRUCT dis, COLORREF& text, COLORREF& back, COLORREF& selection) const;
   void PreSubclassWindow() override;
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg BOOL OnDropDownReflect();

@@ -3,7 +3,10 @@
 #include <cwctype>
 
 #include "AfxCtrls.h"
+#include "CLmSystem.h"
 #include "CommCtrl.h"
+#include "hxed.h"
+#include "hxedAnswers.h"
 
 namespace {
 
@@ -72,6 +75,23 @@ int findEntry(HWND h, bool combo, const std::wstring& value) {
   LRESULT r = ::SendMessageW(h, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT, WPARAM(-1), text);
   if (r < 0) r = ::SendMessageW(h, combo ? CB_FINDSTRING : LB_FINDSTRING, WPARAM(-1), text);
   return int(r);
+}
+
+// The button of a message box of this type that the next answer names, 0
+// when it names none.
+int scriptedButton(UINT type) {
+  Installed* in = g_installed;
+  std::wstring next;
+  if (!in || !in->peek || !in->peek(next) || next.size() < 2 || next[0] != L'#') return 0;
+  int id = hxuiButtonIdOfName(next.substr(1));
+  static const int buttons[][3] = {{IDOK, 0, 0},           {IDOK, IDCANCEL, 0}, {IDABORT, IDRETRY, IDIGNORE},
+                                   {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},    {IDRETRY, IDCANCEL, 0},
+                                   {IDCANCEL, IDTRYAGAIN, IDCONTINUE}};
+  UINT kind = type & MB_TYPEMASK;
+  if (kind > 6) kind = 0;
+  for (int b : buttons[kind])
+    if (b && b == id) return id;
+  return 0;
 }
 
 bool fail(std::wstring* error, const std::wstring& text) {
@@ -245,25 +265,22 @@ void hxuiInstallScriptAnswers(HxUiPeekAnswer peek, HxUiTakeAnswer take, HxUiAnsw
   });
   hxSetMessageBoxHandler([](HWND, const std::wstring& text, const std::wstring& caption, UINT type) {
     Installed* in = g_installed;
-    if (in && in->echo && !in->fallback) in->echo(text);
-    std::wstring next;
-    if (in && in->peek && in->peek(next) && next.size() > 1 && next[0] == L'#') {
-      int id = hxuiButtonIdOfName(next.substr(1));
-      static const int buttons[][3] = {{IDOK, 0, 0},       {IDOK, IDCANCEL, 0},   {IDABORT, IDRETRY, IDIGNORE},
-                                       {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0}, {IDRETRY, IDCANCEL, 0},
-                                       {IDCANCEL, IDTRYAGAIN, IDCONTINUE}};
-      UINT kind = type & MB_TYPEMASK;
-      if (kind > 6) kind = 0;
-      for (int b : buttons[kind])
-        if (b && b == id) {
-          in->take();
-          if (in->fallback && in->echo) in->echo(text);
-          return id;
-        }
+    if (int id = scriptedButton(type)) {
+      // The text first, then the answer that closes the box.
+      if (in->echo) in->echo(text);
+      if (in->take) in->take();
+      return id;
     }
     if (in && in->fallback) return in->fallback(caption.c_str(), text.c_str(), type);
+    if (in && in->echo) in->echo(text);
     return hxMessageBoxDefaultAnswer(type);
   });
+}
+
+int hxuiTakeMessageBoxAnswer(unsigned int type) {
+  int id = scriptedButton(type);
+  if (id && g_installed->take) g_installed->take();
+  return id;
 }
 
 void hxuiRemoveScriptAnswers() {
@@ -272,3 +289,18 @@ void hxuiRemoveScriptAnswers() {
   AfxSetModalHandler(nullptr);
   hxSetMessageBoxHandler(nullptr);
 }
+
+void hxuiInstallHostAnswers() {
+  hxuiInstallScriptAnswers([](std::wstring& next) { return hxedPeekAnswer(next); }, [] { hxedTakeAnswer(); },
+                           [](const std::wstring& text) { hxutPrintf(L"%s\n", text.c_str()); },
+                           [](const wchar_t* caption, const wchar_t* text, unsigned type) {
+                             return CLmSystem::instance()->messageBox(caption, text, type);
+                           });
+}
+
+namespace {
+// Every session of the host answers its dialogs from its input.
+struct HostAnswersAtSessionStart {
+  HostAnswersAtSessionStart() { hxedAddSessionStartHook(&hxuiInstallHostAnswers); }
+} g_hostAnswersAtSessionStart;
+}  // namespace

@@ -45,6 +45,7 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   void flushPendingVertices() { flushPending(this); }
 
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"VERTEX") == 0; }
+  OdRxClass* subEntityClass() const override;
   void subAddedToDatabase() override { flushPending(this); }
   void copyFrom(const OdRxObject* pSource) override;
   OdResult subErase(bool erasing) override;

@@ -25,6 +25,7 @@ class OdDb3dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   OdDbObjectIteratorPtr vertexIterator() const;
 
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"VERTEX") == 0; }
+  OdRxClass* subEntityClass() const override;
   void subAddedToDatabase() override { flushPending(this); }
   void copyFrom(const OdRxObject* pSource) override;
   OdResult subErase(bool erasing) override;

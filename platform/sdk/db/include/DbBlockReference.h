@@ -57,6 +57,7 @@ class OdDbBlockReference : public OdDbEntity, public OdDbSequenceOwner {
 
   // Attributes and sequence end as the file reader and writer see them.
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"ATTRIB") == 0; }
+  OdRxClass* subEntityClass() const override;
   void subAddedToDatabase() override { flushPending(this); }
   void copyFrom(const OdRxObject* pSource) override;
 

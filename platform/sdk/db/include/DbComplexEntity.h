@@ -19,6 +19,8 @@ class OdDbComplexEntitySupport {
   virtual void setSeqEndId(const OdDbObjectId& id) = 0;
   // True for the DXF name of the sub-entities this entity owns.
   virtual bool acceptsSubEntity(const OdString& dxfName) const = 0;
+  // The class every sub-entity is of; others are not taken.
+  virtual OdRxClass* subEntityClass() const = 0;
   // Whether the sequence is written (an insert without attributes has none).
   virtual bool hasSequence() const = 0;
 };
@@ -30,7 +32,7 @@ class OdDbSequenceOwner : public OdDbComplexEntitySupport {
  public:
   void subEntityIds(OdDbObjectIdArray& ids) const override { ids = m_subIds; }
   OdDbObjectId seqEndId() const override { return m_seqEnd; }
-  void appendSubEntityId(const OdDbObjectId& id) override { m_subIds.append(id); }
+  void appendSubEntityId(const OdDbObjectId& id) override;
   void setSeqEndId(const OdDbObjectId& id) override { m_seqEnd = id; }
   bool hasSequence() const override;
   // Sub-entities in order (database ones not erased, then pending ones).

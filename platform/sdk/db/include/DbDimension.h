@@ -9,6 +9,8 @@
 #include "DbDxfItem.h"
 #include "DbEntity.h"
 
+struct OdDbDimGraphics;
+
 class OdDbDimension : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbDimension);
@@ -52,6 +54,11 @@ class OdDbDimension : public OdDbEntity {
   void setDimstyleData(const OdDbObjectId& recordId);
   // Dimension kind code of the drawing format (0 rotated .. 6 ordinate).
   virtual int dimensionType() const = 0;
+  // Makes the block that shows the dimension (extension and dimension
+  // lines or arcs, arrowheads, the text) again from its points and style
+  // values, and updates the measurement. A changed dimension does this
+  // when it is closed.
+  OdResult recomputeDimensionBlock(bool forceUpdate = true);
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
@@ -64,6 +71,9 @@ class OdDbDimension : public OdDbEntity {
   void dxfOutFields_R12(OdDbDxfFiler* pFiler) const override;
 
  protected:
+  void subClose() override;
+  // What the kind draws, in the dimension's plane.
+  virtual void buildGraphics(OdDbDimGraphics& g) const;
   // Points by their group code 10..16.
   OdGePoint3d m_p[7];
   bool m_has[7] = {true, true, false, false, false, false, false};
@@ -114,6 +124,7 @@ class OdDbAlignedDimension : public OdDbDimension {
   int dimensionType() const override { return 1; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDbAlignedDimension> OdDbAlignedDimensionPtr;
@@ -135,6 +146,7 @@ class OdDbRotatedDimension : public OdDbDimension {
   int dimensionType() const override { return 0; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDbRotatedDimension> OdDbRotatedDimensionPtr;
@@ -152,6 +164,7 @@ class OdDbRadialDimension : public OdDbDimension {
   int dimensionType() const override { return 4; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDbRadialDimension> OdDbRadialDimensionPtr;
@@ -169,6 +182,7 @@ class OdDbDiametricDimension : public OdDbDimension {
   int dimensionType() const override { return 3; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDbDiametricDimension> OdDbDiametricDimensionPtr;
@@ -190,6 +204,7 @@ class OdDb2LineAngularDimension : public OdDbDimension {
   int dimensionType() const override { return 2; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
   bool isOcsPoint(int code) const override { return code == 11 || code == 12 || code == 16; }
 };
@@ -210,6 +225,7 @@ class OdDb3PointAngularDimension : public OdDbDimension {
   int dimensionType() const override { return 5; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDb3PointAngularDimension> OdDb3PointAngularDimensionPtr;
@@ -231,6 +247,7 @@ class OdDbOrdinateDimension : public OdDbDimension {
   int dimensionType() const override { return 6; }
 
  protected:
+  void buildGraphics(OdDbDimGraphics& g) const override;
   void writeKind(OdDbDxfFiler* pFiler, bool r12) const override;
 };
 typedef OdSmartPtr<OdDbOrdinateDimension> OdDbOrdinateDimensionPtr;

@@ -35,6 +35,13 @@ class OdDbHatch : public OdDbEntity {
   void insertLoopAt(int loopIndex, OdInt32 loopType, const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges);
   // The edges of a loop as new curves the caller deletes.
   void getLoopAt(int loopIndex, OdInt32& loopType, OdGeCurve2dPtrArray& edges) const;
+  // The same with the edge type of each edge (HatchEdgeType).
+  void getLoopAt(int loopIndex, OdInt32& loopType, OdGeCurve2dPtrArray& edges, OdIntArray& edgeTypes) const;
+  // A loop of edges with their edge types (the types follow the curves).
+  void appendLoop(OdInt32 loopType, const OdGeCurve2dPtrArray& edges, const OdIntArray& edgeTypes) {
+    (void)edgeTypes;
+    appendLoop(loopType, edges);
+  }
   void getLoopAt(int loopIndex, OdInt32& loopType, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const;
   void removeLoopAt(int loopIndex);
   OdDbObjectIdArray getAssocObjIdsAt(int loopIndex) const;

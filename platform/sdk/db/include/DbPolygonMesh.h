@@ -31,6 +31,7 @@ class OdDbPolygonMesh : public OdDbEntity, public OdDbSequenceOwner {
   OdDbObjectIteratorPtr vertexIterator() const;
 
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"VERTEX") == 0; }
+  OdRxClass* subEntityClass() const override;
   void subAddedToDatabase() override { flushPending(this); }
   void copyFrom(const OdRxObject* pSource) override;
   OdResult subErase(bool erasing) override;

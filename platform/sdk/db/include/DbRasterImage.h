@@ -75,8 +75,12 @@ class OdDbRasterImage : public OdDbEntity {
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+  void subAddedToDatabase() override;
+  OdResult subErase(bool erasing) override;
 
  private:
+  // Makes the reactor that links the definition to this image.
+  void linkToDefinition();
   OdInt32 m_version = 0;
   OdGePoint3d m_origin;
   OdGeVector3d m_u = OdGeVector3d::kXAxis, m_v = OdGeVector3d::kYAxis;
@@ -91,3 +95,18 @@ class OdDbRasterImage : public OdDbEntity {
   bool m_hasClipMode = false;
 };
 typedef OdSmartPtr<OdDbRasterImage> OdDbRasterImagePtr;
+
+// The link from an image definition to an image that uses it: owned by
+// the image, listed among the definition's persistent reactors. An image
+// added to a database with a definition of the same database gets one.
+class OdDbRasterImageDefReactor : public OdDbObject {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbRasterImageDefReactor);
+  OdDbRasterImageDefReactor();
+  OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+
+ private:
+  OdInt32 m_version = 2;
+};
+typedef OdSmartPtr<OdDbRasterImageDefReactor> OdDbRasterImageDefReactorPtr;

@@ -61,6 +61,7 @@ class OdDbViewport : public OdDbEntity {
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
   OdResult dxfInFields_R12(OdDbDxfFiler* pFiler) override;
+  OdResult dxfIn(OdDbDxfFiler* pFiler) override;
   void dxfOutFields_R12(OdDbDxfFiler* pFiler) const override;
 
  private:

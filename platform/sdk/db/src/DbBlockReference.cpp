@@ -122,13 +122,25 @@ OdResult OdDbBlockReference::transformBy(const OdGeMatrix3d& x) {
   return eOk;
 }
 
+namespace {
+// Depth of nested block references being measured: a block that (through
+// others) holds a reference to itself must not recurse without end.
+thread_local int g_extentsDepth = 0;
+struct DepthGuard {
+  DepthGuard() { ++g_extentsDepth; }
+  ~DepthGuard() { --g_extentsDepth; }
+};
+}  // namespace
+
 OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& ext) const {
   ext = OdGeExtents3d();
-  OdDbObject* btr = oddbRawObject(blockTableRecord());
+  DepthGuard guard;
+  if (g_extentsDepth > 64) return eInvalidExtents;
+  OdDbBlockTableRecord* btr = oddbRaw<OdDbBlockTableRecord>(blockTableRecord());
   OdGeMatrix3d x = blockTransform();
   if (btr) {
     OdDbObjectIdArray ids;
-    static_cast<OdDbBlockTableRecord*>(btr)->getEntityIds(ids);
+    btr->getEntityIds(ids);
     for (const auto& id : ids) {
       OdDbObject* o = oddbRawObject(id);
       if (!o || !o->isKindOf(OdDbEntity::desc()) || o->dxfClassName() == L"ATTDEF") continue;
@@ -148,11 +160,11 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& ext) const {
 }
 
 OdResult OdDbBlockReference::explode(OdRxObjectPtrArray& set) const {
-  OdDbObject* btr = oddbRawObject(blockTableRecord());
+  OdDbBlockTableRecord* btr = oddbRaw<OdDbBlockTableRecord>(blockTableRecord());
   if (!btr) return eInvalidInput;
   OdGeMatrix3d x = blockTransform();
   OdDbObjectIdArray ids;
-  static_cast<OdDbBlockTableRecord*>(btr)->getEntityIds(ids);
+  btr->getEntityIds(ids);
   for (const auto& id : ids) {
     OdDbObject* o = oddbRawObject(id);
     if (!o || !o->isKindOf(OdDbEntity::desc())) continue;
@@ -412,3 +424,5 @@ OdResult OdDbMInsertBlock::dxfInFields_R12(OdDbDxfFiler* f) {
   m_rows = OdUInt16(rows > 0 ? rows : 1);
   return r;
 }
+
+OdRxClass* OdDbBlockReference::subEntityClass() const { return OdDbAttribute::desc(); }

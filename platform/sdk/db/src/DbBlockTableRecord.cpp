@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "DbAttributeDefinition.h"
 #include "DbAudit.h"
 #include "DbClassMacros.h"
 #include "DbDatabase.h"
@@ -114,7 +115,7 @@ bool OdDbBlockTableRecord::isLayout() const { return isModelSpace() || isPaperSp
 bool OdDbBlockTableRecord::hasAttributeDefinitions() const {
   for (const auto& id : m_entities) {
     OdDbObject* o = oddbRawObject(id);
-    if (o && !id.isErased() && o->dxfClassName() == L"ATTDEF") return true;
+    if (o && o->isKindOf(OdDbAttributeDefinition::desc()) && !id.isErased()) return true;
   }
   return false;
 }

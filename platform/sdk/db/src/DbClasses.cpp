@@ -90,6 +90,7 @@ void oddbInitClasses() {
   OdDbViewport::rxInit();
   OdDbRasterImageDef::rxInit();
   OdDbRasterImage::rxInit();
+  OdDbRasterImageDefReactor::rxInit();
   OdDbModelerGeometryEntity::rxInit();
   OdDbRegion::rxInit();
   OdDb3dSolid::rxInit();

@@ -11,6 +11,8 @@
 #include "DbIdMapping.h"
 #include "DbImpl.h"
 #include "DbLayerTable.h"
+#include "DbLinetypeTable.h"
+#include "DbRegAppTable.h"
 #include "DbMemoryFiler.h"
 #include "GeMatrix3d.h"
 
@@ -94,12 +96,45 @@ void Cloner::cloneExtensionDictionary(OdDbObject* src, OdDbObject* copy) {
   }
 }
 
+// Name prefix of the records a reference's content brings ("ref|name").
+OdString& xrefClonePrefix() {
+  static OdString prefix;
+  return prefix;
+}
+
+// Records every drawing has keep their names in a reference's content.
+bool keepsNameInXref(const OdDbSymbolTableRecord* rec) {
+  const OdString n = rec->getName();
+  if (rec->isKindOf(OdDbLayerTableRecord::desc())) return n == L"0";
+  if (rec->isKindOf(OdDbLinetypeTableRecord::desc()))
+    return n.compareNoCase(L"CONTINUOUS") == 0 || n.compareNoCase(L"BYLAYER") == 0 || n.compareNoCase(L"BYBLOCK") == 0;
+  if (rec->isKindOf(OdDbBlockTableRecord::desc())) return static_cast<const OdDbBlockTableRecord*>(rec)->isLayout();
+  if (rec->isKindOf(OdDbRegAppTableRecord::desc())) return true;
+  return false;
+}
+
 OdDbObjectId Cloner::cloneRecord(OdDbSymbolTableRecord* rec) {
   OdDbDatabase* src = rec->database();
   OdDbObjectId destTable = m_dest->getSymbolTableId(rec->isA());
   OdDbSymbolTable* table = oddbRaw<OdDbSymbolTable>(destTable);
   if (!table) return OdDbObjectId();
   OdString name = rec->getName();
+  if (m_drc == OdDb::kDrcXrefMangleName && !xrefClonePrefix().isEmpty() && !keepsNameInXref(rec)) {
+    // A reference's records are its own: "ref|name", reused on reload.
+    name = xrefClonePrefix() + L"|" + name;
+    OdDbObjectId prior = table->getAt(name, false);
+    if (!prior.isNull() && !rec->isKindOf(OdDbBlockTableRecord::desc())) {
+      OdDbObjectPtr target = prior.openObject(OdDb::kForWrite);
+      if (!target.isNull()) {
+        target->copyFrom(rec);
+        OdDbSymbolTableRecord* t = static_cast<OdDbSymbolTableRecord*>(target.get());
+        t->setFlags(OdInt16(t->flags() | 16 | 32));
+        t->setName(name);
+      }
+      m_map.assign(OdDbIdPair(rec->objectId(), prior, false));
+      return prior;
+    }
+  }
   OdDbObjectId existing = table->getAt(name, false);
   if (!existing.isNull() && (m_drc == OdDb::kDrcIgnore || m_drc == OdDb::kDrcNotApplicable ||
                              rec->isKindOf(OdDbBlockTableRecord::desc()))) {
@@ -126,6 +161,7 @@ OdDbObjectId Cloner::cloneRecord(OdDbSymbolTableRecord* rec) {
       return existing;
     }
   }
+  if (name.find(L'|') > 0) copy->setFlags(OdInt16(copy->flags() | 16 | 32));  // dependent, resolved
   copy->setName(name);
   OdDbObjectId id;
   {
@@ -205,6 +241,8 @@ void Cloner::translate() {
 }
 
 }  // namespace
+
+void oddbSetXrefClonePrefix(const OdString& prefix) { xrefClonePrefix() = prefix; }
 
 OdResult OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, const OdDbObjectId& ownerId, OdDbIdMapping& idMap,
                                         bool) {

@@ -492,3 +492,15 @@ OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
   planarity = OdDb::kNonPlanar;
   return eOk;
 }
+
+void oddbCleanBulges(const OdGePoint3dArray& points, OdGeDoubleArray& bulges, bool closed) {
+  const unsigned n = points.size();
+  for (unsigned i = 0; i < bulges.size() && i < n; ++i) {
+    if (!std::isfinite(bulges[i])) {
+      bulges[i] = 0.0;
+      continue;
+    }
+    if (i + 1 == n && !closed) continue;
+    if (points[i].isEqualTo(points[(i + 1) % n], OdGeTol(0.0))) bulges[i] = 0.0;
+  }
+}

@@ -44,8 +44,8 @@ OdDbDatabase::~OdDbDatabase() {
   d->undo.clear();
   d->redo.clear();
   std::vector<OdUInt32> raws;
-  raws.reserve(d->handles.size());
-  for (const auto& h : d->handles) raws.push_back(h.second);
+  raws.reserve(d->ordered.size());
+  for (const auto& h : d->ordered) raws.push_back(h.second);
   for (OdUInt32 raw : raws) {
     OdDbStub* s = oddb::IdTable::lookup(raw);
     if (s && s->obj) {
@@ -71,6 +71,8 @@ OdDbHostAppServices* OdDbDatabase::appServices() const { return oddbHostApplicat
 OdDbObjectId OdDbDatabase::Impl::newId(OdDbObject* obj, OdUInt64 handle) {
   OdUInt32 raw = oddb::IdTable::allocate(self, handle);
   handles[handle] = raw;
+  if (!ordered.empty() && handle < ordered.back().first) orderedSorted = false;
+  ordered.emplace_back(handle, raw);
   if (handle >= handseed) handseed = handle + 1;
   OdDbStub* s = oddb::IdTable::lookup(raw);
   s->obj = obj;
@@ -130,11 +132,13 @@ OdDbHandle OdDbDatabase::handseed() const { return OdDbHandle(m_pImpl->handseed)
 OdUInt32 OdDbDatabase::approxNumObjects() const { return OdUInt32(m_pImpl->handles.size()); }
 
 std::vector<OdUInt32> OdDbDatabase::Impl::allRaw() const {
-  std::vector<std::pair<OdUInt64, OdUInt32>> v(handles.begin(), handles.end());
-  std::sort(v.begin(), v.end());
+  if (!orderedSorted) {
+    std::sort(ordered.begin(), ordered.end());
+    orderedSorted = true;
+  }
   std::vector<OdUInt32> out;
-  out.reserve(v.size());
-  for (auto& p : v) out.push_back(p.second);
+  out.reserve(ordered.size());
+  for (const auto& p : ordered) out.push_back(p.second);
   return out;
 }
 
@@ -615,11 +619,14 @@ OdResult OdDbDatabase::auditDatabase(OdDbAuditInfo* pAuditInfo) {
     pAuditInfo->printError(L"Database", L"", L"Missing symbol table", L"Recreated");
     if (pAuditInfo->fixErrors()) pAuditInfo->errorsFixed(1);
   }
-  OdDbObjectIdArray all;
-  getAllObjectIds(all, false);
-  for (const auto& id : all) {
-    OdDbObject* o = oddbRawObject(id);
-    if (!o) continue;
+  // In order of creation (objects the audit makes are not audited).
+  std::vector<OdUInt32> all;
+  all.reserve(d->ordered.size());
+  for (const auto& p : d->ordered) all.push_back(p.second);
+  for (OdUInt32 raw : all) {
+    OdDbStub* s = oddb::IdTable::lookup(raw);
+    if (!s || !s->obj || s->erased) continue;
+    OdDbObject* o = s->obj;
     OdDbInternalWrite w(o);
     o->audit(pAuditInfo);
   }
@@ -644,10 +651,10 @@ OdDbObjectId oddbEntLast(OdDbDatabase* pDb) {
   if (!pDb) return OdDbObjectId();
   OdDbObjectId last;
   for (OdDbObjectId spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
-    OdDbObject* o = oddbRawObject(spaceId);
+    OdDbBlockTableRecord* o = oddbRaw<OdDbBlockTableRecord>(spaceId);
     if (!o) continue;
     OdDbObjectIdArray ids;
-    static_cast<OdDbBlockTableRecord*>(o)->getEntityIds(ids);
+    o->getEntityIds(ids);
     for (const auto& id : ids)
       if (last.isNull() || id.getHandle() > last.getHandle()) last = id;
   }
@@ -659,10 +666,10 @@ OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id) {
   // Main entities in model space, then paper space.
   OdDbObjectIdArray ids;
   for (OdDbObjectId spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
-    OdDbObject* o = oddbRawObject(spaceId);
+    OdDbBlockTableRecord* o = oddbRaw<OdDbBlockTableRecord>(spaceId);
     if (!o) continue;
     OdDbObjectIdArray part;
-    static_cast<OdDbBlockTableRecord*>(o)->getEntityIds(part);
+    o->getEntityIds(part);
     ids.append(part);
   }
   if (id.isNull()) return ids.isEmpty() ? OdDbObjectId() : ids[0];

@@ -191,7 +191,7 @@ OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& ext) const {
     for (const auto& id : ids) {
       OdDbObject* o = oddbRawObject(id);
       OdGeExtents3d e;
-      if (o && static_cast<OdDbEntity*>(o)->getGeomExtents(e) == eOk) ext.addExt(e);
+      if (o && o->isKindOf(OdDbEntity::desc()) && static_cast<OdDbEntity*>(o)->getGeomExtents(e) == eOk) ext.addExt(e);
     }
   }
   OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);

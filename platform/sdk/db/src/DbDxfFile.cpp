@@ -6,32 +6,34 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "DbAudit.h"
 #include "Db2dPolyline.h"
 #include "Db3dPolyline.h"
+#include "DbAudit.h"
 #include "DbBlockReference.h"
-#include "DbDimension.h"
-#include "DbPolyFaceMesh.h"
-#include "DbPolygonMesh.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
+#include "DbDimension.h"
 #include "DbDimStyleTable.h"
 #include "DbDxfText.h"
 #include "DbImpl.h"
 #include "DbLayerTable.h"
 #include "DbLayout.h"
 #include "DbLinetypeTable.h"
+#include "DbMText.h"
+#include "DbPolyFaceMesh.h"
+#include "DbPolygonMesh.h"
+#include "DbPolyline.h"
 #include "DbProxy.h"
 #include "DbRegAppTable.h"
 #include "DbSequenceEnd.h"
 #include "DbTextStyleTable.h"
 #include "DbUCSTable.h"
+#include "DbVertex.h"
 #include "DbViewTable.h"
 #include "RxClass.h"
 #include "RxDictionary.h"
@@ -42,19 +44,30 @@ namespace {
 
 // Classes by the DXF name their objects are filed under.
 // The class of an upper-case ASCII DXF name.
-OdRxClass* classForDxfKey(const std::string& key) {
+std::unordered_map<std::string, OdRxClass*>& dxfClassMap() {
   static std::unordered_map<std::string, OdRxClass*> map;
+  return map;
+}
+
+// Brings the map up to date with the registered classes.
+void refreshDxfClassMap() {
   static size_t classCount = 0;
+  std::unordered_map<std::string, OdRxClass*>& map = dxfClassMap();
   OdRxDictionaryPtr dict = odrxClassDictionary();
-  if (map.empty() || dict->numEntries() != classCount) {
-    map.clear();
-    classCount = dict->numEntries();
-    for (OdRxDictionaryIteratorPtr it = dict->newIterator(); !it->done(); it->next()) {
-      OdRxClass* c = static_cast<OdRxClass*>(it->object().get());
-      if (!c->dxfName().isEmpty() && c->dxfName() != L"TABLE" && c->constructor() && c->isDerivedFrom(OdDbObject::desc()))
-        map[c->dxfName().utf8()] = c;
-    }
+  if (!map.empty() && dict->numEntries() == classCount) return;
+  map.clear();
+  classCount = dict->numEntries();
+  for (OdRxDictionaryIteratorPtr di = dict->newIterator(); !di->done(); di->next()) {
+    OdRxClass* c = static_cast<OdRxClass*>(di->object().get());
+    if (!c->dxfName().isEmpty() && c->dxfName() != L"TABLE" && c->constructor() && c->isDerivedFrom(OdDbObject::desc()))
+      map[c->dxfName().utf8()] = c;
   }
+}
+
+// The class of an upper-case ASCII DXF name (the map is refreshed when a
+// load starts).
+OdRxClass* classForDxfKey(const std::string& key) {
+  const std::unordered_map<std::string, OdRxClass*>& map = dxfClassMap();
   auto it = map.find(key);
   return it == map.end() ? nullptr : it->second;
 }
@@ -243,6 +256,7 @@ OdDbObjectPtr Loader::readObject(size_t s, size_t e, const OdDbObjectId& owner, 
            OdString(L"Kept as read"));
   }
   if (!owner.isNull()) OdDbObjectInternals::setOwnerRaw(obj, owner);
+  OdDbObjectInternals::clearChangeFlags(obj);
   return obj;
 }
 
@@ -523,6 +537,11 @@ bool Loader::objects(size_t end) {
 
 bool Loader::run() {
   m_d->loading = true;
+  refreshDxfClassMap();
+  size_t objectCount = 0;
+  for (const DxfGroup& g : m_g)
+    if (g.code == 0) ++objectCount;
+  m_d->handles.reserve(m_d->handles.size() + objectCount);
   int lastRank = -1;
   bool sawEof = false;
   static const char* order[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
@@ -637,7 +656,8 @@ static void clearDatabase(OdDbDatabase* db) {
   d->undo.clear();
   d->redo.clear();
   std::vector<OdUInt32> raws;
-  for (const auto& h : d->handles) raws.push_back(h.second);
+  raws.reserve(d->ordered.size());
+  for (const auto& h : d->ordered) raws.push_back(h.second);
   for (OdUInt32 raw : raws) {
     OdDbStub* s = oddb::IdTable::lookup(raw);
     if (s && s->obj) {
@@ -649,6 +669,8 @@ static void clearDatabase(OdDbDatabase* db) {
   }
   for (OdUInt32 raw : raws) oddb::IdTable::free(raw);
   d->handles.clear();
+  d->ordered.clear();
+  d->orderedSorted = true;
   d->handseed = 1;
   d->header.clear();
   d->extraHeaderOrder.clear();
@@ -671,7 +693,8 @@ OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo*
     initialize();
     return eDxfReadAborted;
   }
-  if (size >= 18 && std::memcmp(data, "AutoCAD Binary DXF", 18) == 0) {
+  // The binary form opens with a 22-byte sentinel that ends in this.
+  if (size >= 22 && std::memcmp(data + 8, "Binary DXF\r\n\x1a", 13) == 0) {
     m_lastError = L"binary DXF files are not read";
     initialize();
     return eUnsupportedFileFormat;
@@ -681,8 +704,6 @@ OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo*
     initialize();
     return eUnsupportedFileFormat;
   }
-  auto T0 = std::chrono::steady_clock::now();
-  auto TT = [&](const char* w) { if (getenv("HXT")) fprintf(stderr, "%s %.3f\n", w, std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count()); };
   std::vector<DxfGroup> groups;
   std::string err;
   if (!oddb::parseDxfGroups(data, size, groups, err)) {
@@ -690,7 +711,6 @@ OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo*
     initialize();
     return err.rfind("the file ends", 0) == 0 ? eDxfReadAborted : eInvalidGroupCode;
   }
-  TT("parse");
   OdDbAuditInfo local;
   OdDbAuditInfo* info = pAuditInfo ? pAuditInfo : &local;
   Loader loader(this, groups, info);
@@ -709,13 +729,11 @@ OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo*
                ? eInvalidNumber
                : eDxfReadAborted;
   }
-  TT("load");
   m_originalVersion = loader.version;
   // References to objects the file does not hold, and other damage, are
   // repaired and reported.
   info->setFixErrors(true);
   auditDatabase(info);
-  TT("audit");
   m_pImpl->loading = false;
   clearUndo();
   setDBMOD(0);
@@ -782,18 +800,26 @@ bool r12Entity(const OdString& n) {
 class Writer {
  public:
   Writer(const OdDbDatabase* db, std::string& out, OdDb::DwgVersion v)
-      : m_db(db), m_d(db->impl()), m_w(const_cast<OdDbDatabase*>(db), out, v), m_v(v), m_r12(v <= OdDb::vAC12) {}
+      : m_db(db), m_d(db->impl()), m_out(out), m_w(const_cast<OdDbDatabase*>(db), out, v), m_v(v),
+        m_r12(v <= OdDb::vAC12) {
+    m_w.setTemporaryHandleSeed(&m_d->handseed);
+  }
   void run();
   int skipped = 0;
 
  private:
   const OdDbDatabase* m_db;
   OdDbDatabase::Impl* m_d;
+  std::string& m_out;
   oddb::DxfTextWriter m_w;
+  // Where the handle seed of the header is: objects written for the
+  // version (sequence ends, converted entities) take handles after it.
+  size_t m_seedPos = 0, m_seedLen = 0;
   OdDb::DwgVersion m_v;
   bool m_r12;
   void header();
   void classes();
+  void polylineR12(const OdDbPolyline* lw);
   void tables();
   void blocks();
   void entities();
@@ -860,6 +886,8 @@ void Writer::header() {
   }
   m_w.writeRaw(9, "$HANDSEED");
   m_w.wrHandle(5, OdDbHandle(m_d->handseed));
+  m_seedLen = OdDbHandle(m_d->handseed).ascii().getLength();
+  m_seedPos = m_out.size() - 1 - m_seedLen;
   endsec();
 }
 
@@ -922,11 +950,59 @@ void Writer::tables() {
   endsec();
 }
 
+// Release 12 form of a lightweight polyline: a polyline with vertices.
+void Writer::polylineR12(const OdDbPolyline* lw) {
+  OdDb2dPolylinePtr pl = OdDb2dPolyline::createObject();
+  pl->setPropertiesFrom(lw);
+  pl->setNormal(lw->normal());
+  pl->setElevation(lw->elevation());
+  pl->setThickness(lw->thickness());
+  pl->setClosed(lw->isClosed());
+  pl->setLinetypeGenerationOn(lw->hasPlinegen());
+  double cw = 0.0;
+  if (lw->getConstantWidth(cw) == eOk) {
+    pl->setDefaultStartWidth(cw);
+    pl->setDefaultEndWidth(cw);
+  }
+  pl->dxfOut(&m_w, true, nullptr);
+  for (unsigned i = 0; i < lw->numVerts(); ++i) {
+    OdGePoint2d p;
+    lw->getPointAt(i, p);
+    double sw = 0.0, ew = 0.0;
+    lw->getWidthsAt(i, sw, ew);
+    OdDb2dVertexPtr v = OdDb2dVertex::createObject();
+    v->setPropertiesFrom(lw);
+    v->setPosition(OdGePoint3d(p.x, p.y, lw->elevation()));
+    v->setBulge(lw->getBulgeAt(i));
+    v->setStartWidth(sw);
+    v->setEndWidth(ew);
+    v->dxfOut(&m_w, true, nullptr);
+  }
+  m_w.writeRaw(0, "SEQEND");
+  m_w.wrString(8, lw->layer());
+}
+
 void Writer::entity(const OdDbObjectId& id) {
   OdDbObject* o = oddbRawObject(id);
   if (!o || id.isErased()) return;
   OdString name = o->dxfClassName();
   if (m_r12 && !r12Entity(name)) {
+    // Entities release 12 has no name for are written in its terms where
+    // it has them.
+    if (o->isKindOf(OdDbPolyline::desc())) {
+      polylineR12(static_cast<OdDbPolyline*>(o));
+      return;
+    }
+    if (o->isKindOf(OdDbMText::desc())) {
+      OdRxObjectPtrArray pieces;
+      if (static_cast<OdDbEntity*>(o)->explode(pieces) == eOk) {
+        for (const auto& p : pieces) {
+          OdDbObject* po = OdDbObject::cast(p.get()).get();
+          if (po && r12Entity(po->dxfClassName())) po->dxfOut(&m_w, true, nullptr);
+        }
+        return;
+      }
+    }
     ++skipped;
     return;
   }
@@ -969,7 +1045,8 @@ void Writer::blocks() {
     OdDbObject* begin = oddbRawObject(btr->blockBeginId());
     OdDbObject* end = oddbRawObject(btr->blockEndId());
     if (begin) begin->dxfOut(&m_w, true, nullptr);
-    if (!layoutSpace) {
+    // A reference's content comes from its file when it is loaded.
+    if (!layoutSpace && !btr->isFromExternalReference()) {
       OdDbObjectIdArray ents;
       btr->getEntityIds(ents);
       for (const auto& e : ents) entity(e);
@@ -1036,6 +1113,9 @@ void Writer::run() {
     }
   }
   m_w.writeRaw(0, "EOF");
+  // The seed stays above every handle written.
+  std::string seed = OdDbHandle(m_d->handseed).ascii().utf8();
+  if (m_seedLen > 0 && m_seedPos + m_seedLen <= m_out.size()) m_out.replace(m_seedPos, m_seedLen, seed);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ OdDb::DwgVersion dxfVersionFromString(const std::string& s) {
 
 bool parseDxfGroups(const char* data, size_t size, std::vector<DxfGroup>& groups, std::string& error) {
   groups.clear();
-  groups.reserve(size / 12);
+  // Untouched reserve costs no memory: be generous and avoid regrowth.
+  groups.reserve(size / 8 + 16);
   size_t pos = 0;
   OdUInt32 line = 1;
   // A byte-order mark of UTF-8 text is skipped.
@@ -79,8 +80,19 @@ bool parseDxfGroups(const char* data, size_t size, std::vector<DxfGroup>& groups
       return false;
     }
     int code = 0;
-    auto r = std::from_chars(cp + b, cp + e, code);
-    if (r.ec != std::errc() || r.ptr != cp + e || code < -5 || code > 1071) {
+    bool codeOk = true;
+    {
+      size_t k = b;
+      bool neg = cp[k] == '-';
+      if (neg || cp[k] == '+') ++k;
+      if (k == e || e - k > 6) codeOk = false;
+      for (; codeOk && k < e; ++k) {
+        if (cp[k] < '0' || cp[k] > '9') codeOk = false;
+        else code = code * 10 + (cp[k] - '0');
+      }
+      if (neg) code = -code;
+    }
+    if (!codeOk || code < -5 || code > 1071) {
       error = "invalid group code \"" + std::string(cp + b, std::min<size_t>(e - b, 40)) + "\" at line " +
               std::to_string(codeLine);
       return false;
@@ -421,6 +433,7 @@ void DxfTextWriter::wrString(int code, const OdString& v) {
 }
 
 void DxfTextWriter::wrHandle(int code, OdDbHandle v) {
+  if (code == 5 && v.isNull() && m_tempSeed) v = OdDbHandle((*m_tempSeed)++);
   writeCode(code);
   char buf[20];
   v.getIntoAsciiBuffer(buf);

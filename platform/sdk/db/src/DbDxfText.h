@@ -91,6 +91,9 @@ class DxfTextReader : public OdDbDxfFiler {
 class DxfTextWriter : public OdDbDxfFiler {
  public:
   DxfTextWriter(OdDbDatabase* db, std::string& out, OdDb::DwgVersion version) : m_db(db), m_out(out), m_version(version) {}
+  // Objects written that are not in the database (made for the version
+  // written) get handles from this seed.
+  void setTemporaryHandleSeed(OdUInt64* seed) { m_tempSeed = seed; }
   void addRef() override {}
   void release() override {}
 
@@ -138,6 +141,7 @@ class DxfTextWriter : public OdDbDxfFiler {
  private:
   OdDbDatabase* m_db;
   std::string& m_out;
+  OdUInt64* m_tempSeed = nullptr;
   OdDb::DwgVersion m_version;
 };
 

@@ -182,6 +182,19 @@ void OdDbHatch::getLoopAt(int i, OdInt32& type, OdGeCurve2dPtrArray& edges) cons
     if (OdGeCurve2d* c = curveFromEdge(e)) edges.append(c);
 }
 
+void OdDbHatch::getLoopAt(int i, OdInt32& type, OdGeCurve2dPtrArray& edges, OdIntArray& edgeTypes) const {
+  unsigned first = edges.size();
+  getLoopAt(i, type, edges);
+  for (unsigned k = first; k < edges.size(); ++k) {
+    const OdGeCurve2d* c = edges[k];
+    int t = kSpline;
+    if (c->isKindOf(OdGe::kLineSeg2d)) t = kLine;
+    else if (c->isKindOf(OdGe::kCircArc2d)) t = kCirArc;
+    else if (c->isKindOf(OdGe::kEllipArc2d)) t = kEllArc;
+    edgeTypes.append(t);
+  }
+}
+
 void OdDbHatch::getLoopAt(int i, OdInt32& type, OdGePoint2dArray& verts, OdGeDoubleArray& bulges) const {
   if (i < 0 || i >= numLoops()) throw OdError(eInvalidIndex);
   const Loop& l = m_loops[size_t(i)];

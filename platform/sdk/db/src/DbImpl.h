@@ -10,10 +10,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "DbComplexEntity.h"
 #include "DbDatabase.h"
 #include "DbDxfItem.h"
-#include "DbComplexEntity.h"
 #include "DbObject.h"
+#include "GeDoubleArray.h"
+#include "GePoint3dArray.h"
 
 // One slot of the id table.
 struct OdDbStub {
@@ -101,6 +103,9 @@ struct OdDbDatabase::Impl {
   OdUInt32 serial = 0;
   OdUInt64 handseed = 1;
   std::unordered_map<OdUInt64, OdUInt32> handles;  // handle -> raw id
+  // Every (handle, raw id) in order of creation; sorted by handle on demand.
+  mutable std::vector<std::pair<OdUInt64, OdUInt32>> ordered;
+  mutable bool orderedSorted = true;
   bool initialized = false;
   bool loading = false;
 
@@ -148,6 +153,10 @@ struct OdDbObjectInternals {
   static void setOpen(OdDbObject* o, OdDb::OpenMode m) { o->m_openMode = m; }
   static OdDb::OpenMode openMode(const OdDbObject* o) { return o->m_openMode; }
   static void clearNew(OdDbObject* o) { o->m_flags &= ~OdDbObject::kNew; }
+  // An object as read from a file: neither new nor changed.
+  static void clearChangeFlags(OdDbObject* o) {
+    o->m_flags &= ~(OdDbObject::kNew | OdDbObject::kModified | OdDbObject::kModifiedXData);
+  }
   static OdUInt32& undoSerial(OdDbObject* o) { return o->m_undoSerial; }
   static OdDbObjectIdArray& persReactors(OdDbObject* o) { return o->m_persReactors; }
   static std::vector<OdDbObjectReactor*>& transReactors(const OdDbObject* o) { return o->m_transReactors; }
@@ -208,3 +217,11 @@ T* oddbRaw(const OdDbObjectId& id) {
   OdDbObject* o = oddbRawObject(id);
   return (o && o->isKindOf(T::desc())) ? static_cast<T*>(o) : nullptr;
 }
+
+// While set, records copied with kDrcXrefMangleName are named
+// "prefix|name" (the content of an external reference).
+void oddbSetXrefClonePrefix(const OdString& prefix);
+
+// Bulges fit for a curve through the points: none on a segment of no
+// length, none that is not a number.
+void oddbCleanBulges(const OdGePoint3dArray& points, OdGeDoubleArray& bulges, bool closed);

@@ -14,7 +14,7 @@ OdDbLayerTableRecord::OdDbLayerTableRecord() { m_color.setColorIndex(7); }
 
 bool oddbIsLayerLocked(const OdDbObjectId& layerId) {
   OdDbObject* o = oddbRawObject(layerId);
-  return o && (static_cast<OdDbSymbolTableRecord*>(o)->flags() & 4) != 0 && o->isKindOf(OdDbLayerTableRecord::desc());
+  return o && o->isKindOf(OdDbLayerTableRecord::desc()) && (static_cast<OdDbSymbolTableRecord*>(o)->flags() & 4) != 0;
 }
 
 OdResult OdDbLayerTableRecord::setIsFrozen(bool on) {

@@ -133,6 +133,8 @@ void OdDbObjectInternals::onOpen(OdDbObject* o, OdDb::OpenMode mode) {
 
 void OdDbObjectInternals::onClose(OdDbObject* o) {
   ++o->m_nRefs;  // notifications may drop other references
+  // The object's own work at close (while it is still open).
+  o->subClose();
   bool wasWrite = o->m_openMode == OdDb::kForWrite;
   bool changed = (o->m_flags & (OdDbObject::kModified | OdDbObject::kModifiedXData)) != 0;
   bool isNew = (o->m_flags & OdDbObject::kNew) != 0;
@@ -144,7 +146,6 @@ void OdDbObjectInternals::onClose(OdDbObject* o) {
     s->db->incDBMOD();
     if (!isNew) s->db->impl()->fireModified(o);
   }
-  o->subClose();
   std::vector<OdDbObjectReactor*> rs = o->m_transReactors;
   for (auto* r : rs) r->objectClosed(o->m_id);
   // Drop the guard reference without running the close check again.

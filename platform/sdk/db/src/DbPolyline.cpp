@@ -256,6 +256,7 @@ OdResult OdDbPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
     pts.append(toWorld(v.pt));
     bulges.append(v.bulge);
   }
+  oddbCleanBulges(pts, bulges, m_closed);
   auto* pl = new OdGePolyline3d();
   pl->setFitData(pts, hasBulges() ? bulges : OdGeDoubleArray(), m_normal, m_closed);
   c = pl;

@@ -11,6 +11,7 @@
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
 #include "DbSolid.h"
+#include "DbVertex.h"
 #include "GeCircArc3d.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
@@ -299,6 +300,7 @@ OdResult OdDb2dPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
     bulges.append(v->bulge());
   }
   if (pts.isEmpty()) return eDegenerateGeometry;
+  oddbCleanBulges(pts, bulges, isClosed());
   auto* pl = new OdGePolyline3d();
   pl->setFitData(pts, bulges, m_normal, isClosed());
   c = pl;
@@ -754,3 +756,8 @@ OdResult OdDbPolygonMesh::dxfInFields_R12(OdDbDxfFiler* f) {
   f->atSubclassData(OdString(L"AcDbPolygonMesh"));
   return readFields(f);
 }
+
+OdRxClass* OdDb2dPolyline::subEntityClass() const { return OdDb2dVertex::desc(); }
+OdRxClass* OdDb3dPolyline::subEntityClass() const { return OdDb3dPolylineVertex::desc(); }
+OdRxClass* OdDbPolyFaceMesh::subEntityClass() const { return OdDbVertex::desc(); }
+OdRxClass* OdDbPolygonMesh::subEntityClass() const { return OdDbPolygonMeshVertex::desc(); }

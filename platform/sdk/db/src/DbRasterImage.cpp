@@ -9,6 +9,27 @@
 
 ODDB_CONS_DEFINE(OdDbRasterImageDef, OdDbObject, L"IMAGEDEF")
 ODDB_CONS_DEFINE(OdDbRasterImage, OdDbEntity, L"IMAGE")
+ODDB_CONS_DEFINE(OdDbRasterImageDefReactor, OdDbObject, L"IMAGEDEF_REACTOR")
+
+OdDbRasterImageDefReactor::OdDbRasterImageDefReactor() = default;
+
+void OdDbRasterImageDefReactor::dxfOutFields(OdDbDxfFiler* f) const {
+  OdDbObject::dxfOutFields(f);
+  f->wrSubclassMarker(OdString(L"AcDbRasterImageDefReactor"));
+  f->wrInt32(90, m_version);
+}
+
+OdResult OdDbRasterImageDefReactor::dxfInFields(OdDbDxfFiler* f) {
+  OdResult res = OdDbObject::dxfInFields(f);
+  if (res != eOk) return res;
+  f->atSubclassData(OdString(L"AcDbRasterImageDefReactor"));
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    if (code == 90) m_version = f->rdInt32();
+  }
+  return eOk;
+}
 
 OdDbRasterImageDef::OdDbRasterImageDef() = default;
 OdResult OdDbRasterImageDef::setSourceFileName(const OdString& n) { assertWriteEnabled(); m_fileName = n; return eOk; }
@@ -67,7 +88,46 @@ OdResult OdDbRasterImageDef::dxfInFields(OdDbDxfFiler* f) {
 }
 
 OdDbRasterImage::OdDbRasterImage() = default;
-void OdDbRasterImage::setImageDefId(const OdDbObjectId& id) { assertWriteEnabled(); m_defId = id; }
+void OdDbRasterImage::setImageDefId(const OdDbObjectId& id) {
+  assertWriteEnabled();
+  if (id == m_defId) return;
+  // The old definition no longer lists this image.
+  if (OdDbObject* old = oddbRawObject(m_defId)) {
+    if (!m_reactorId.isNull()) {
+      OdDbInternalWrite w(old);
+      old->removePersistentReactor(m_reactorId);
+    }
+  }
+  m_defId = id;
+  if (!m_reactorId.isNull()) {
+    OdDbObjectPtr r = m_reactorId.openObject(OdDb::kForWrite);
+    if (!r.isNull()) r->erase(true);
+    m_reactorId = OdDbObjectId();
+  }
+  linkToDefinition();
+}
+
+void OdDbRasterImage::subAddedToDatabase() { linkToDefinition(); }
+
+void OdDbRasterImage::linkToDefinition() {
+  OdDbDatabase* db = database();
+  if (!db || m_defId.isNull() || m_defId.database() != db || !m_reactorId.isNull()) return;
+  OdDbRasterImageDef* def = oddbRaw<OdDbRasterImageDef>(m_defId);
+  if (!def) return;
+  OdDbRasterImageDefReactorPtr r = OdDbRasterImageDefReactor::createObject();
+  m_reactorId = db->addOdDbObject(r, objectId());
+  OdDbInternalWrite w(def);
+  def->addPersistentReactor(m_reactorId);
+}
+
+OdResult OdDbRasterImage::subErase(bool erasing) {
+  // The reactor goes and comes back with the image.
+  if (!m_reactorId.isNull() && m_reactorId.isErased() != erasing) {
+    OdDbObjectPtr r = m_reactorId.openObject(OdDb::kForWrite, true);
+    if (!r.isNull()) r->erase(erasing);
+  }
+  return OdDbEntity::subErase(erasing);
+}
 void OdDbRasterImage::setReactorId(const OdDbObjectId& id) { assertWriteEnabled(); m_reactorId = id; }
 
 bool OdDbRasterImage::setOrientation(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v) {

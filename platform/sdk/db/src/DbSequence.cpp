@@ -12,13 +12,20 @@ bool OdDbSequenceOwner::hasSequence() const {
   return false;
 }
 
+void OdDbSequenceOwner::appendSubEntityId(const OdDbObjectId& id) {
+  OdDbObject* o = oddbRawObject(id);
+  if (o && o->isKindOf(subEntityClass())) m_subIds.append(id);
+}
+
 std::vector<OdDbEntity*> OdDbSequenceOwner::subEntities() const {
   std::vector<OdDbEntity*> out;
+  OdRxClass* cls = subEntityClass();
   for (const auto& id : m_subIds) {
     OdDbObject* o = oddbRawObject(id);
-    if (o && !id.isErased()) out.push_back(static_cast<OdDbEntity*>(o));
+    if (o && !id.isErased() && o->isKindOf(cls)) out.push_back(static_cast<OdDbEntity*>(o));
   }
-  for (const auto& p : m_pending) out.push_back(static_cast<OdDbEntity*>(p.get()));
+  for (const auto& p : m_pending)
+    if (p->isKindOf(cls)) out.push_back(static_cast<OdDbEntity*>(p.get()));
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "DbAudit.h"
+#include "DbBlockTable.h"
 #include "DbClassMacros.h"
 #include "DbDatabase.h"
 #include "DbImpl.h"
@@ -24,8 +25,16 @@ static OdDbSymbolTable* ownerTable(const OdDbObject* rec) {
   return o ? OdDbSymbolTable::cast(o).get() : nullptr;
 }
 
+// A name of a record an external reference brought: "xref|name".
+static bool isValidDependentName(const OdString& name) {
+  int bar = name.find(L'|');
+  return bar > 0 && bar + 1 < name.getLength() && OdDbSymbolTable::isValidName(name.left(bar)) &&
+         OdDbSymbolTable::isValidName(name.mid(bar + 1));
+}
+
 OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
-  if (name.isEmpty() || !OdDbSymbolTable::isValidName(name)) return eInvalidInput;
+  if (name.isEmpty()) return eInvalidInput;
+  if (!OdDbSymbolTable::isValidName(name) && !(isDependent() && isValidDependentName(name))) return eInvalidInput;
   OdDbSymbolTable* table = ownerTable(this);
   if (table && name.compareNoCase(m_name.c_str()) != 0) {
     OdDbObjectId other = table->getAt(name, false);
@@ -147,12 +156,18 @@ bool OdDbSymbolTable::isValidName(const OdString& name, bool) {
   return true;
 }
 
+// The record of a stub; null for anything else a damaged table may list.
+static OdDbSymbolTableRecord* recordOf(OdDbStub* s) {
+  if (!s || !s->obj || !s->obj->isKindOf(OdDbSymbolTableRecord::desc())) return nullptr;
+  return static_cast<OdDbSymbolTableRecord*>(s->obj);
+}
+
 void OdDbSymbolTable::buildIndex() const {
   m_index.clear();
   for (const auto& id : m_records) {
     OdDbStub* s = oddb::stubOf(id);
-    if (!s || !s->obj || s->erased) continue;
-    const OdDbSymbolTableRecord* r = static_cast<const OdDbSymbolTableRecord*>(s->obj);
+    const OdDbSymbolTableRecord* r = recordOf(s);
+    if (!r || s->erased) continue;
     m_index.emplace(oddb::upperKey(r->getName()), id);
   }
   m_indexValid = true;
@@ -165,7 +180,8 @@ OdDbObjectId OdDbSymbolTable::getAt(const OdString& name, bool getErasedRecord) 
   if (getErasedRecord) {
     for (const auto& id : m_records) {
       OdDbStub* s = oddb::stubOf(id);
-      if (s && s->obj && static_cast<const OdDbSymbolTableRecord*>(s->obj)->getName().compareNoCase(name.c_str()) == 0)
+      const OdDbSymbolTableRecord* r = recordOf(s);
+      if (r && r->getName().compareNoCase(name.c_str()) == 0)
         return id;
     }
   }
@@ -192,7 +208,17 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord) {
   OdDbDatabase* db = database();
   if (!db) throw OdError(eNoDatabase);
   OdString name = pRecord->getName();
-  if (!isValidName(name)) throw OdError(eInvalidSymbolTableName);
+  if (!isValidName(name) && !(pRecord->isDependent() && isValidDependentName(name)))
+    throw OdError(eInvalidSymbolTableName);
+  if (name.getLength() == 2 && name[0] == L'*' && isKindOf(OdDbBlockTable::desc())) {
+    // Anonymous blocks ("*D", "*U", ...) get the next free number.
+    OdString base = name;
+    for (unsigned n = m_records.size();; ++n) {
+      name = base + odFormatWide(L"%u", n);
+      if (!has(name)) break;
+    }
+    pRecord->setName(name);
+  }
   if (has(name)) throw OdError(eDuplicateRecordName);
   assertWriteEnabled();
   OdDbObjectId id = db->addOdDbObject(pRecord, objectId());
@@ -202,6 +228,7 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord) {
 }
 
 void OdDbSymbolTable::appendRecordId(const OdDbObjectId& id) {
+  if (!recordOf(oddb::stubOf(id))) return;
   m_records.append(id);
   m_indexValid = false;
 }
@@ -272,7 +299,7 @@ OdResult OdDbSymbolTable::audit(OdDbAuditInfo* pAuditInfo) {
   std::unordered_map<std::wstring, int> suffixes;
   for (unsigned i = 0; i < m_records.size();) {
     OdDbStub* s = oddb::stubOf(m_records[i]);
-    if (!s || !s->obj) {
+    if (!recordOf(s)) {
       pAuditInfo->errorsFound(1);
       pAuditInfo->printError(this, L"Record", L"Missing record", L"Removed");
       if (pAuditInfo->fixErrors()) {
@@ -318,7 +345,7 @@ OdResult OdDbSymbolTable::audit(OdDbAuditInfo* pAuditInfo) {
 
 OdDbObjectId oddbRecordByName(const OdDbObjectId& tableId, const OdString& name) {
   OdDbObject* o = oddbRawObject(tableId);
-  if (!o || name.isEmpty()) return OdDbObjectId();
+  if (!o || name.isEmpty() || !o->isKindOf(OdDbSymbolTable::desc())) return OdDbObjectId();
   return static_cast<OdDbSymbolTable*>(o)->getAt(name, false);
 }
 

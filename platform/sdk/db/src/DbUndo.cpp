@@ -247,9 +247,11 @@ void OdDbDatabase::startTransaction() {
 void OdDbDatabase::endTransaction() {
   Impl* d = m_pImpl;
   if (d->transactions.empty()) throw OdError(eNoActiveTransactions);
+  // Objects close first: what they do when closed belongs to the
+  // transaction.
+  d->transactions.back().opened.clear();
   oddb::Transaction tx = std::move(d->transactions.back());
   d->transactions.pop_back();
-  tx.opened.clear();
   if (!d->transactions.empty()) {
     oddb::Transaction& outer = d->transactions.back();
     for (auto& e : tx.entries) {
@@ -268,11 +270,13 @@ void OdDbDatabase::endTransaction() {
 void OdDbDatabase::abortTransaction() {
   Impl* d = m_pImpl;
   if (d->transactions.empty()) throw OdError(eNoActiveTransactions);
-  oddb::Transaction tx = std::move(d->transactions.back());
-  d->transactions.pop_back();
-  tx.opened.clear();
   bool was = d->undoing;
   d->undoing = true;
+  // Objects close without doing their own closing work: all they did in
+  // the transaction goes back.
+  d->transactions.back().opened.clear();
+  oddb::Transaction tx = std::move(d->transactions.back());
+  d->transactions.pop_back();
   for (auto it = tx.entries.rbegin(); it != tx.entries.rend(); ++it) applyEntry(this, *it, nullptr);
   d->undoing = was;
 }

@@ -1,10 +1,13 @@
 #include "DbViewport.h"
 
+#include <vector>
+
 #include "DbClassMacros.h"
 #include "DbImpl.h"
 #include "DbProxy.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
+#include "resbuf.h"
 
 ODDB_CONS_DEFINE(OdDbViewport, OdDbEntity, L"VIEWPORT")
 
@@ -142,6 +145,91 @@ void OdDbViewport::dxfOutFields_R12(OdDbDxfFiler* f) const {
   f->wrDouble(41, m_height);
   f->wrInt16(68, m_status);
   f->wrInt16(69, m_id);
+  if (!fileLike(f)) return;
+  // Release 12 keeps the view of the viewport in extended data of "ACAD".
+  f->wrString(1001, OdString(L"ACAD"));
+  f->wrString(1000, OdString(L"MVIEW"));
+  f->wrString(1002, OdString(L"{"));
+  f->wrInt16(1070, 16);
+  f->wrPoint3d(1010, m_target);
+  f->wrPoint3d(1010, OdGePoint3d::kOrigin + m_direction);
+  f->wrDouble(1040, m_twist);
+  f->wrDouble(1040, m_viewHeight);
+  f->wrDouble(1040, m_viewCenter.x);
+  f->wrDouble(1040, m_viewCenter.y);
+  f->wrDouble(1040, m_lens);
+  f->wrDouble(1040, 0.0);  // front clip
+  f->wrDouble(1040, 0.0);  // back clip
+  f->wrInt16(1070, 0);     // view mode
+  f->wrInt16(1070, 1000);  // circle zoom
+  f->wrInt16(1070, 1);     // fast zoom
+  f->wrInt16(1070, 3);     // UCS icon
+  f->wrInt16(1070, 0);     // snap
+  f->wrInt16(1070, 0);     // grid
+  f->wrInt16(1070, 0);     // snap style
+  f->wrInt16(1070, 0);     // snap isopair
+  f->wrDouble(1040, 0.0);  // snap angle
+  f->wrDouble(1040, 0.0);  // snap base
+  f->wrDouble(1040, 0.0);
+  f->wrDouble(1040, 1.0);  // snap spacing
+  f->wrDouble(1040, 1.0);
+  f->wrDouble(1040, 1.0);  // grid spacing
+  f->wrDouble(1040, 1.0);
+  f->wrInt16(1070, 0);  // hidden in plot
+  f->wrString(1002, OdString(L"{"));
+  for (const auto& id : m_frozen) {
+    OdString name = oddbRecordName(id);
+    if (!name.isEmpty()) f->wrString(1003, name);
+  }
+  f->wrString(1002, OdString(L"}"));
+  f->wrString(1002, OdString(L"}"));
+}
+
+OdResult OdDbViewport::dxfIn(OdDbDxfFiler* f) {
+  OdResult res = OdDbEntity::dxfIn(f);
+  if (res != eOk || f->dwgVersion() > OdDb::vAC12 || f->filerType() != OdDb::kFileFiler) return res;
+  // The view settings of a release-12 viewport come from its "ACAD" data.
+  resbuf* xd = xData(OdString(L"ACAD"));
+  if (!xd) return res;
+  std::vector<resbuf*> items;
+  bool mview = false;
+  for (resbuf* rb = xd->rbnext; rb; rb = rb->rbnext) {
+    if (!mview) {
+      mview = rb->restype == 1000 && rb->resval.rstring && OdString(rb->resval.rstring) == L"MVIEW";
+      continue;
+    }
+    items.push_back(rb);
+  }
+  // { version target direction twist height cx cy lens front back ...
+  auto real = [&](size_t i, double dflt) {
+    return i < items.size() && items[i]->restype == 1040 ? items[i]->resval.rreal : dflt;
+  };
+  auto point = [&](size_t i, const OdGePoint3d& dflt) {
+    if (i >= items.size() || items[i]->restype != 1010) return dflt;
+    return OdGePoint3d(items[i]->resval.rpoint[0], items[i]->resval.rpoint[1], items[i]->resval.rpoint[2]);
+  };
+  if (mview && items.size() >= 10) {
+    m_target = point(2, m_target);
+    OdGePoint3d dir = point(3, OdGePoint3d::kOrigin + m_direction);
+    if (!(dir - OdGePoint3d::kOrigin).isZeroLength()) m_direction = dir - OdGePoint3d::kOrigin;
+    m_twist = real(4, m_twist);
+    m_viewHeight = real(5, m_viewHeight);
+    m_viewCenter = OdGePoint2d(real(6, m_viewCenter.x), real(7, m_viewCenter.y));
+    m_lens = real(8, m_lens);
+    // Frozen layers: the names after the second "{".
+    int braces = 0;
+    for (resbuf* rb : items) {
+      if (rb->restype == 1002 && rb->resval.rstring && OdString(rb->resval.rstring) == L"{") ++braces;
+      if (braces >= 2 && rb->restype == 1003 && rb->resval.rstring) {
+        OdDbObjectId layer = oddbRecordByName(database() ? database()->getLayerTableId() : OdDbObjectId(),
+                                              OdString(rb->resval.rstring));
+        if (!layer.isNull() && !m_frozen.contains(layer)) m_frozen.append(layer);
+      }
+    }
+    removeXData(OdString(L"ACAD"));
+  }
+  odutRelRb(xd);
+  return res;
 }
 
 OdResult OdDbViewport::dxfInFields_R12(OdDbDxfFiler* f) {

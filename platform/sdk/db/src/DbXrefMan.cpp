@@ -10,6 +10,8 @@
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
+#include "DbImpl.h"
+#include "DbImpl.h"
 
 namespace {
 
@@ -62,7 +64,9 @@ OdResult loadContent(OdDbBlockTableRecord* btr) {
   if (!ids.isEmpty()) {
     OdDbIdMapping map;
     map.setDestDb(host);
+    oddbSetXrefClonePrefix(btr->getName());
     res = host->wblockCloneObjects(ids, btr->objectId(), map, OdDb::kDrcXrefMangleName);
+    oddbSetXrefClonePrefix(OdString());
     if (res != eOk) return res;
   }
   state().resolved.insert(btr->objectId());
@@ -201,7 +205,9 @@ OdResult OdDbXRefMan::bind(OdDbBlockTableRecord* pBlock, bool insertBind, bool) 
           continue;
         OdString rest = name.mid(prefix.getLength());
         OdString bound = insertBind ? rest : pBlock->getName() + L"$0$" + rest;
-        if (!t->has(bound)) rec->setName(bound);
+        if (t->has(bound)) continue;
+        rec->setFlags(OdInt16(rec->flags() & ~(16 | 32)));
+        rec->setName(bound);
       }
     }
     pBlock->setFlags(OdInt16(pBlock->flags() & ~(4 | 8 | 16 | 32)));

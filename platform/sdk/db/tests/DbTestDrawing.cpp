@@ -10,6 +10,14 @@
 #include "DbCircle.h"
 #include "DbDictionary.h"
 #include "DbEllipse.h"
+#include "DbDimension.h"
+#include "DbFcf.h"
+#include "DbHatch.h"
+#include "DbLeader.h"
+#include "DbMText.h"
+#include "DbMline.h"
+#include "DbRasterImage.h"
+#include "DbViewport.h"
 #include "DbGroup.h"
 #include "DbLayerTable.h"
 #include "DbLine.h"
@@ -25,6 +33,8 @@
 #include "DbTextStyleTable.h"
 #include "DbXline.h"
 #include "DbXrecord.h"
+#include "GeCircArc2d.h"
+#include "GeLineSeg2d.h"
 #include "GeMatrix3d.h"
 #include "resbuf.h"
 
@@ -184,6 +194,93 @@ OdDbDatabasePtr makeSampleDrawing() {
   xl->setBasePoint(OdGePoint3d(1, 1, 0));
   xl->setUnitDir(OdGeVector3d(0, 1, 0));
   ms->appendOdDbEntity(xl);
+  OdDbMTextPtr mt = OdDbMText::createObject();
+  mt->setLocation(OdGePoint3d(2, 8, 0));
+  mt->setTextHeight(1.2);
+  mt->setWidth(20);
+  mt->setAttachment(OdDbMText::kTopLeft);
+  mt->setContents(L"Line one\\PLine two");
+  ms->appendOdDbEntity(mt);
+  // A hatch with a polyline loop and an island, and one with edges.
+  OdDbHatchPtr hatch = OdDbHatch::createObject();
+  ms->appendOdDbEntity(hatch);
+  hatch->setPattern(OdDbHatch::kPreDefined, L"ANSI31");
+  hatch->setPatternScale(2.0);
+  hatch->setPatternAngle(0.5);
+  {
+    OdGePoint2dArray v;
+    OdGeDoubleArray b;
+    v.append(OdGePoint2d(0, 0));
+    v.append(OdGePoint2d(10, 0));
+    v.append(OdGePoint2d(10, 10));
+    v.append(OdGePoint2d(0, 10));
+    hatch->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, v, b);
+    OdGePoint2dArray w;
+    w.append(OdGePoint2d(2, 2));
+    w.append(OdGePoint2d(4, 2));
+    w.append(OdGePoint2d(4, 4));
+    hatch->appendLoop(OdDbHatch::kPolyline, w, b);
+  }
+  OdDbHatchPtr solidHatch = OdDbHatch::createObject();
+  ms->appendOdDbEntity(solidHatch);
+  solidHatch->setPattern(OdDbHatch::kPreDefined, L"SOLID");
+  {
+    OdGeCurve2dPtrArray edges;
+    edges.append(new OdGeLineSeg2d(OdGePoint2d(20, 0), OdGePoint2d(30, 0)));
+    edges.append(new OdGeCircArc2d(OdGePoint2d(30, 5), 5, -OdaPI2, OdaPI2));
+    edges.append(new OdGeLineSeg2d(OdGePoint2d(30, 10), OdGePoint2d(20, 0)));
+    solidHatch->appendLoop(OdDbHatch::kExternal, edges);
+    for (OdGeCurve2d* c : edges) delete c;  // the hatch keeps copies
+  }
+  OdDbRotatedDimensionPtr dim = OdDbRotatedDimension::createObject();
+  dim->setXLine1Point(OdGePoint3d(0, 0, 0));
+  dim->setXLine2Point(OdGePoint3d(5, 0, 0));
+  dim->setDimLinePoint(OdGePoint3d(0, 3, 0));
+  dim->setDimensionStyle(db->getDimStyleStandardId());
+  ms->appendOdDbEntity(dim);
+  OdDbLeaderPtr leader = OdDbLeader::createObject();
+  leader->appendVertex(OdGePoint3d(0, 0, 0));
+  leader->appendVertex(OdGePoint3d(2, 2, 0));
+  leader->appendVertex(OdGePoint3d(4, 2, 0));
+  leader->setDimensionStyle(db->getDimStyleStandardId());
+  ms->appendOdDbEntity(leader);
+  OdDbFcfPtr fcf = OdDbFcf::createObject();
+  fcf->setText(L"{\\Fgdt;j}%%v0.5");
+  fcf->setLocation(OdGePoint3d(5, 5, 0));
+  fcf->setDimensionStyle(db->getDimStyleStandardId());
+  ms->appendOdDbEntity(fcf);
+  OdDbMlinePtr ml = OdDbMline::createObject();
+  ml->setStyle(db->getCMLSTYLE());
+  ml->appendSeg(OdGePoint3d(0, 0, 0));
+  ml->appendSeg(OdGePoint3d(5, 0, 0));
+  ml->appendSeg(OdGePoint3d(5, 5, 0));
+  ms->appendOdDbEntity(ml);
+  {
+    OdDbObjectId dictId = OdDbRasterImageDef::createImageDictionary(db);
+    OdDbDictionaryPtr dict = OdDbDictionary::cast(dictId.safeOpenObject(OdDb::kForWrite).get());
+    OdDbRasterImageDefPtr def = OdDbRasterImageDef::createObject();
+    def->setSourceFileName(L"image.png");
+    def->setImageSize(OdGeVector2d(100, 50));
+    OdDbObjectId defId = dict->setAt(L"IMAGE", def);
+    OdDbRasterImagePtr image = OdDbRasterImage::createObject();
+    image->setImageDefId(defId);
+    image->setOrientation(OdGePoint3d(0, 0, 0), OdGeVector3d(10, 0, 0), OdGeVector3d(0, 5, 0));
+    ms->appendOdDbEntity(image);
+  }
+  {
+    OdDbBlockTableRecordPtr ps =
+        OdDbBlockTableRecord::cast(db->getPaperSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    OdDbViewportPtr vp = OdDbViewport::createObject();
+    vp->setCenterPoint(OdGePoint3d(100, 100, 0));
+    vp->setWidth(100);
+    vp->setHeight(80);
+    vp->setViewCenter(OdGePoint2d(5, 5));
+    vp->setViewHeight(20);
+    ps->appendOdDbEntity(vp);
+    OdDbLinePtr psLine = OdDbLine::createObject();
+    psLine->setEndPoint(OdGePoint3d(50, 50, 0));
+    ps->appendOdDbEntity(psLine);
+  }
   {
     OdDbDictionaryPtr groups = OdDbDictionary::cast(db->getGroupDictionaryId().safeOpenObject(OdDb::kForWrite).get());
     OdDbGroupPtr g = OdDbGroup::createObject();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Db2dPolyline.h"
 #include "DbArc.h"
 #include "DbAudit.h"
 #include "DbBlockTableRecord.h"
@@ -8,8 +12,12 @@
 #include "DbDictionary.h"
 #include "DbLayerTable.h"
 #include "DbLine.h"
+#include "DbMText.h"
 #include "DbPoint.h"
+#include "DbPolyline.h"
 #include "DbRegAppTable.h"
+#include "DbText.h"
+#include "DbVertex.h"
 #include "DbXrecord.h"
 #include "resbuf.h"
 
@@ -176,3 +184,51 @@ TEST(DbCore, DxfRoundTripKeepsEntitiesAndHandles) {
 }
 
 }  // namespace
+
+TEST(DbCore, Release12SaveWritesPolylinesAndTextsInItsTerms) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  {
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    OdDbPolylinePtr lw = OdDbPolyline::createObject();
+    lw->addVertexAt(0, OdGePoint2d(0, 0), 0.5, 0.1, 0.2);
+    lw->addVertexAt(1, OdGePoint2d(4, 0));
+    lw->addVertexAt(2, OdGePoint2d(4, 3));
+    lw->setClosed(true);
+    lw->setElevation(2.0);
+    ms->appendOdDbEntity(lw);
+    OdDbMTextPtr mt = OdDbMText::createObject();
+    mt->setLocation(OdGePoint3d(0, 10, 0));
+    mt->setTextHeight(1.0);
+    mt->setContents(L"first\\Psecond");
+    ms->appendOdDbEntity(mt);
+  }
+  std::string text;
+  ASSERT_EQ(db->writeDxfText(text, OdDb::vAC12), eOk);
+  OdDbDatabasePtr back(new OdDbDatabase(false));
+  OdDbAuditInfo info;
+  ASSERT_EQ(back->readDxfText(text.data(), text.size(), &info), eOk);
+  EXPECT_EQ(info.numErrors(), 0) << info.report().utf8();
+  OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(back->getModelSpaceId().safeOpenObject().get());
+  std::vector<OdString> texts;
+  int polylines = 0;
+  for (OdDbObjectIteratorPtr it = ms->newIterator(); !it->done(); it->step()) {
+    OdDbObjectPtr o = it->objectId().safeOpenObject();
+    if (OdDb2dPolylinePtr pl = OdDb2dPolyline::cast(o.get())) {
+      ++polylines;
+      EXPECT_TRUE(pl->isClosed());
+      EXPECT_DOUBLE_EQ(pl->elevation(), 2.0);
+      std::vector<OdDb2dVertexPtr> verts;
+      for (OdDbObjectIteratorPtr v = pl->vertexIterator(); !v->done(); v->step())
+        verts.push_back(OdDb2dVertex::cast(v->objectId().safeOpenObject().get()));
+      ASSERT_EQ(verts.size(), 3u);
+      EXPECT_DOUBLE_EQ(verts[0]->bulge(), 0.5);
+      EXPECT_DOUBLE_EQ(verts[0]->startWidth(), 0.1);
+      EXPECT_DOUBLE_EQ(verts[0]->endWidth(), 0.2);
+      EXPECT_EQ(verts[2]->position(), OdGePoint3d(4, 3, 2));
+    } else if (OdDbTextPtr t = OdDbText::cast(o.get())) {
+      texts.push_back(t->textString());
+    }
+  }
+  EXPECT_EQ(polylines, 1);
+  EXPECT_EQ(texts, (std::vector<OdString>{L"first", L"second"}));
+}

@@ -5,8 +5,10 @@
 #include "DbCircle.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
+#include "DbDimension.h"
 #include "DbGroup.h"
 #include "DbLine.h"
+#include "DbMText.h"
 #include "DbTransactionManager.h"
 #include "resbuf.h"
 
@@ -155,3 +157,78 @@ TEST_F(UndoTest, HandOverToKeepsIdAndHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text of the dimension's block.
+OdString dimensionBlockText(const OdDbObjectId& dimId) {
+  OdDbDimensionPtr dim = OdDbDimension::cast(dimId.safeOpenObject().get());
+  OdDbBlockTableRecordPtr btr = OdDbBlockTableRecord::cast(dim->dimBlockId().safeOpenObject().get());
+  for (OdDbObjectIteratorPtr it = btr->newIterator(); !it->done(); it->step()) {
+    OdDbMTextPtr t = OdDbMText::cast(it->objectId().safeOpenObject().get());
+    if (t.isNull()) continue;
+    OdString text = t->contents();
+    text.replace(L',', L'.');  // the decimal separator of the style
+    return text;
+  }
+  return OdString();
+}
+
+}  // namespace
+
+TEST_F(UndoTest, DimensionBlockFollowsChangesAndUndo) {
+  db->startUndoRecord(L"dimension");
+  OdDbObjectId dimId;
+  {
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    OdDbRotatedDimensionPtr dim = OdDbRotatedDimension::createObject();
+    dim->setXLine1Point(OdGePoint3d(0, 0, 0));
+    dim->setXLine2Point(OdGePoint3d(5, 0, 0));
+    dim->setDimLinePoint(OdGePoint3d(0, 3, 0));
+    dimId = ms->appendOdDbEntity(dim);
+  }
+  {
+    OdDbDimensionPtr dim = OdDbDimension::cast(dimId.safeOpenObject().get());
+    EXPECT_DOUBLE_EQ(dim->measurement(), 5.0);
+    OdDbBlockTableRecordPtr btr = OdDbBlockTableRecord::cast(dim->dimBlockId().safeOpenObject().get());
+    EXPECT_EQ(btr->getName().left(2), OdString(L"*D"));
+  }
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"5"));
+  db->startUndoRecord(L"stretch");
+  OdDbRotatedDimension::cast(dimId.safeOpenObject(OdDb::kForWrite).get())->setXLine2Point(OdGePoint3d(7.25, 0, 0));
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"7.25"));
+  db->undo();
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"5"));
+  db->redo();
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"7.25"));
+}
+
+TEST_F(UndoTest, AbortedTransactionLeavesDimensionAndItsBlockAsBefore) {
+  OdDbObjectId dimId;
+  {
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    OdDbAlignedDimensionPtr dim = OdDbAlignedDimension::createObject();
+    dim->setXLine1Point(OdGePoint3d(0, 0, 0));
+    dim->setXLine2Point(OdGePoint3d(0, 4, 0));
+    dim->setDimLinePoint(OdGePoint3d(2, 0, 0));
+    dimId = ms->appendOdDbEntity(dim);
+  }
+  const OdUInt32 blocks = db->getBlockTable()->numRecords();
+  OdDbTransactionManager* tm = db->transactionManager();
+  tm->startTransaction();
+  {
+    OdDbAlignedDimensionPtr dim = OdDbAlignedDimension::cast(tm->getObject(dimId, OdDb::kForWrite).get());
+    dim->setXLine2Point(OdGePoint3d(0, 9, 0));
+  }
+  tm->abortTransaction();
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"4"));
+  EXPECT_EQ(db->getBlockTable()->numRecords(), blocks);
+  tm->startTransaction();
+  {
+    OdDbAlignedDimensionPtr dim = OdDbAlignedDimension::cast(tm->getObject(dimId, OdDb::kForWrite).get());
+    dim->setXLine2Point(OdGePoint3d(0, 9, 0));
+  }
+  tm->endTransaction();
+  EXPECT_EQ(dimensionBlockText(dimId), OdString(L"9"));
+  EXPECT_EQ(db->getBlockTable()->numRecords(), blocks);
+}

@@ -89,7 +89,7 @@ TEST(MalformedDxfRepair, ContentThatIsNotDxf) {
   const ContentCase cases[] = {
       {"empty", "", eDxfReadAborted},
       {"dwg", std::string("AC1032\0\0\0\0\0", 11), eUnsupportedFileFormat},
-      {"binary dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), eUnsupportedFileFormat},
+      {"binary dxf", std::string("SENTINEL").append("Binary DXF\r\n\x1a\0", 14), eUnsupportedFileFormat},
       {"odd lines", "  0\nSECTION\n  2\n", eDxfReadAborted},
       {"text", "hello world\n", eInvalidGroupCode},
   };

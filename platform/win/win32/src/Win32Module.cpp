@@ -1,10 +1,12 @@
 #include "Win32Module.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <map>
@@ -139,23 +141,79 @@ BOOL FreeLibrary(HMODULE module) {
   return dlclose(module) == 0 ? TRUE : FALSE;
 }
 
+namespace {
+
+// Finds a symbol that the object itself defines and exports, from its own
+// dynamic symbol table. Unlike dlsym this neither searches the libraries the
+// object links nor needs a lookup scope, which a library linked at program
+// start does not have while its constructors run.
+void* findOwnExport(const struct link_map* map, const char* name) {
+  if (!map || !map->l_ld) return nullptr;
+  const ElfW(Sym)* symtab = nullptr;
+  const char* strtab = nullptr;
+  const uint32_t* gnuHash = nullptr;
+  const uint32_t* sysvHash = nullptr;
+  auto addr = [map](ElfW(Addr) p) -> ElfW(Addr) { return p < map->l_addr ? p + map->l_addr : p; };
+  for (const ElfW(Dyn)* d = map->l_ld; d->d_tag != DT_NULL; ++d) {
+    switch (d->d_tag) {
+      case DT_SYMTAB: symtab = reinterpret_cast<const ElfW(Sym)*>(addr(d->d_un.d_ptr)); break;
+      case DT_STRTAB: strtab = reinterpret_cast<const char*>(addr(d->d_un.d_ptr)); break;
+      case DT_GNU_HASH: gnuHash = reinterpret_cast<const uint32_t*>(addr(d->d_un.d_ptr)); break;
+      case DT_HASH: sysvHash = reinterpret_cast<const uint32_t*>(addr(d->d_un.d_ptr)); break;
+      default: break;
+    }
+  }
+  if (!symtab || !strtab) return nullptr;
+  auto accept = [&](const ElfW(Sym)& sym) -> void* {
+    if (sym.st_shndx == SHN_UNDEF || sym.st_value == 0) return nullptr;
+    int type = ELF64_ST_TYPE(sym.st_info);
+    if (type != STT_FUNC && type != STT_OBJECT && type != STT_GNU_IFUNC) return nullptr;
+    if (ELF64_ST_BIND(sym.st_info) == STB_LOCAL) return nullptr;
+    if (ELF64_ST_VISIBILITY(sym.st_other) == STV_HIDDEN) return nullptr;
+    return reinterpret_cast<void*>(map->l_addr + sym.st_value);
+  };
+  if (gnuHash) {
+    const uint32_t nbuckets = gnuHash[0], symoffset = gnuHash[1], bloomSize = gnuHash[2];
+    if (nbuckets == 0) return nullptr;
+    const ElfW(Addr)* bloom = reinterpret_cast<const ElfW(Addr)*>(gnuHash + 4);
+    const uint32_t* buckets = reinterpret_cast<const uint32_t*>(bloom + bloomSize);
+    const uint32_t* chain = buckets + nbuckets;
+    uint32_t h = 5381;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c) h = h * 33 + *c;
+    uint32_t i = buckets[h % nbuckets];
+    if (i < symoffset) return nullptr;
+    for (;; ++i) {
+      uint32_t h2 = chain[i - symoffset];
+      if ((h | 1) == (h2 | 1) && std::strcmp(name, strtab + symtab[i].st_name) == 0)
+        if (void* p = accept(symtab[i])) return p;
+      if (h2 & 1) break;
+    }
+    return nullptr;
+  }
+  if (sysvHash) {
+    const uint32_t nchain = sysvHash[1];
+    for (uint32_t i = 0; i < nchain; ++i)
+      if (std::strcmp(name, strtab + symtab[i].st_name) == 0)
+        if (void* p = accept(symtab[i])) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
   if (!procName) return nullptr;
-  void* handle = module;
-  void* self = nullptr;
-  if (!handle) handle = self = dlopen(nullptr, RTLD_NOW);
-  void* p = dlsym(handle, procName);
-  // Only the module's own exports count, not those of the libraries it
-  // links: the system loader would search those too.
-  if (p) {
-    Dl_info info{};
-    struct link_map* owner = nullptr;
-    struct link_map* mine = nullptr;
-    if (!dladdr1(p, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) ||
-        dlinfo(handle, RTLD_DI_LINKMAP, &mine) != 0 || owner != mine)
-      p = nullptr;
+  const struct link_map* map = nullptr;
+  if (module) {
+    // A module handle is the loader's handle for the file: its link map.
+    map = static_cast<const struct link_map*>(module);
+  } else {
+    void* self = dlopen(nullptr, RTLD_NOW);
+    struct link_map* m = nullptr;
+    if (self && dlinfo(self, RTLD_DI_LINKMAP, &m) == 0) map = m;
+    if (self) dlclose(self);
   }
-  if (self) dlclose(self);
+  void* p = findOwnExport(map, procName);
   if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
   return p;
 }

@@ -1,0 +1,25 @@
+// Dimension helpers that the command framework lends out: opening
+// dimensions and block references by id with a class check, and the
+// dimension association hooks of the dimension-association service.
+#pragma once
+
+#include "DbObjectId.h"
+#include "OdResult.h"
+#include "SmartPtr.h"
+
+class OdDbDimension;
+class OdDbBlockReference;
+
+// Opens the id as a dimension: 16 (eNullObjectId) for a null id, 46
+// (eNotThatKindOfClass) for another class, the open error otherwise.
+OdResult openDimension(OdSmartPtr<OdDbDimension>& dimension, const OdDbObjectId& id, OdDb::OpenMode mode);
+// Opens the id as a block reference; null for a null id or another class.
+OdSmartPtr<OdDbBlockReference> openBlockReference(const OdDbObjectId& id, OdDb::OpenMode mode);
+
+// When DIMASSOC is 2 and valid references exist, creates the association
+// of a new dimension; the association objects come with dimension
+// association, until then nothing is created (answers -5001).
+int createDimAssociation(void* a, void* b, void* c, void* d);
+// Finds the object-snap reference of a dimension input point (answers
+// -5001 until dimension association exists).
+int getDimPointOsnapRef(void* a, void* b, void* c, void* d);

@@ -1,0 +1,66 @@
+// The command table of draftwork.hxm: every interactive command of the
+// module registered on the SDK command stack in the group
+// "HXAD_COMMAND_GROUP" with its global name, its localized name (loaded
+// from the keyword library by id, with a compiled default) and its flags.
+//
+// A row names its command by the id string of the command class; aliases
+// share it, and so share the factory and the entry function. A command
+// whose family has not been built yet takes its factory and entry from the
+// table of unbuilt commands: its object says that the command is not
+// available yet.
+#pragma once
+
+#include <cstddef>
+
+#include "EdCommandStack.h"
+#include "RxCmdManager.h"
+
+struct DwCommandRow {
+  const wchar_t* globalName;
+  int localNameId;             // 0: the localized name is the default itself
+  const wchar_t* localDefault;
+  OdUInt32 flags;
+  const wchar_t* commandId;    // id string of the command class
+};
+
+// Row macro of the table (the build gathers the localized defaults into
+// the keyword library from it).
+#define DW_CMD(global, id, local, flags, command) DwCommandRow{global, id, local, flags, command}
+
+// The whole table in registration order: the first row, the main block,
+// the further block.
+const DwCommandRow* draftworkCommandRows(size_t* count);
+// The 33 names of other modules removed from the group after registration.
+const wchar_t* const* overriddenCommandNames(size_t* count);
+
+// Factory and entry function of a command, by the id string of its class.
+struct DwCommandFns {
+  RxCommandFactory factory;
+  OdEdCommandFunction entry;
+};
+// A built command family declares its command classes here (through
+// DW_DEFINE_COMMAND_ENTRY); the table prefers them to unbuilt ones.
+bool registerBuiltCommand(const wchar_t* commandId, DwCommandFns fns);
+// The functions a row uses: the built command's, else the unbuilt one's;
+// null functions when the id is in neither table.
+DwCommandFns commandFunctions(const wchar_t* commandId);
+
+// The table of unbuilt commands: the id strings of the command classes not
+// built yet, one factory and entry function each.
+const wchar_t* const* unbuiltCommandIds(size_t* count);
+bool isUnbuiltCommand(const wchar_t* commandId);
+
+// Registers the table with the command manager, then removes the
+// overridden names from the group.
+void registerDraftworkCommands();
+void removeOverriddenCommands();
+
+// For a command class: its factory and entry function, registered before
+// start-up as a built command.
+#define DW_DEFINE_COMMAND_ENTRY(ClassName, commandId)                                      \
+  namespace {                                                                              \
+  RxCommand* ClassName##_factory() { return new ClassName(); }                             \
+  void ClassName##_entry() { RxCmdManager::runCommand(&ClassName##_factory); }             \
+  const bool ClassName##_registered =                                                      \
+      registerBuiltCommand(commandId, DwCommandFns{&ClassName##_factory, &ClassName##_entry}); \
+  }

@@ -1,0 +1,390 @@
+#include "RxCommand.h"
+
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
+#include "CLmSystem.h"
+#include "CommandSSGetFilter.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
+#include "DbEntity.h"
+#include "DbHostAppServices.h"
+#include "GeVector3d.h"
+#include "HxApDocManager.h"
+#include "OdAlloc.h"
+#include "ResText.h"
+#include "hxdbUnits.h"
+#include "hxed.h"
+
+namespace {
+
+OdDbDatabase* currentDatabase() {
+  OdDbHostAppServices* s = oddbHostApplicationServices();
+  return s ? s->workingDatabase() : nullptr;
+}
+
+bool emptyName(const wchar_t* name) { return !name || !*name; }
+
+// Reads a variable into a zeroed buffer on the stack; answers the buffer's
+// type, or 0 when the host does not answer RTNORM.
+int readVar(const wchar_t* name, resbuf& rb) {
+  rb = resbuf{};
+  if (hxedGetVar(name, &rb) != RTNORM) {
+    if (rb.restype == RTSTR && rb.resval.rstring) odutDelString(rb.resval.rstring);
+    return 0;
+  }
+  return rb.restype;
+}
+
+void releaseValue(resbuf& rb) {
+  if (rb.restype == RTSTR && rb.resval.rstring) {
+    odutDelString(rb.resval.rstring);
+    rb.resval.rstring = nullptr;
+  }
+}
+
+}  // namespace
+
+bool dwHostMainWindowAlive() { return CLmSystem::instance() != nullptr; }
+
+RxCommand::RxCommand() = default;
+
+RxCommand::~RxCommand() {
+  // A filter still installed would keep pointing at this object and keep
+  // its temporary copies in the drawing.
+  removeSSGetFilter();
+  if (dwHostMainWindowAlive()) {
+    if (m_monitorRegistered) {
+      HxApDocument* doc = hxDocManagerPtr()->curDocument();
+      if (doc && doc->inputPointManager()) doc->inputPointManager()->removePointMonitor(this);
+      m_monitorRegistered = false;
+    }
+    while (!m_savedVars.empty()) {
+      SavedVar v = m_savedVars.back();
+      m_savedVars.pop_back();
+      if (v.value) {
+        hxedSetVar(v.name.c_str(), v.value);
+        odutRelRb(v.value);
+      }
+    }
+    m_lastPoint = OdGePoint3d();
+    m_hasPoint = false;
+  }
+  for (auto& v : m_savedVars)
+    if (v.value) odutRelRb(v.value);
+  m_savedVars.clear();
+}
+
+void* RxCommand::operator new(size_t size) {
+  void* p = odrxAlloc(size);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void RxCommand::operator delete(void* p) { odrxFree(p); }
+
+OdResult RxCommand::monitorInputPoint(const HxEdInputPoint& input, HxEdInputPointMonitorResult&) {
+  if (input.pointComputed()) {
+    m_lastPoint = input.computedPoint();
+    m_hasPoint = true;
+  }
+  return eOk;
+}
+
+const RxCommandDesc* RxCommand::baseDesc() {
+  static const RxCommandDesc s_desc{L"RxCommand", nullptr};
+  return &s_desc;
+}
+
+const RxCommandDesc* RxCommand::classDesc() const { return baseDesc(); }
+
+bool RxCommand::isKindOf(const RxCommandDesc* desc) const {
+  for (const RxCommandDesc* d = classDesc(); d; d = d->parent)
+    if (d == desc) return true;
+  return false;
+}
+
+void RxCommand::addPointMonitor() {
+  if (m_monitorRegistered) return;
+  m_hasPoint = false;
+  HxApDocument* doc = hxDocManagerPtr()->curDocument();
+  if (!doc || !doc->inputPointManager()) return;
+  doc->inputPointManager()->addPointMonitor(this);
+  m_monitorRegistered = true;
+}
+
+void RxCommand::removePointMonitor() {
+  if (!m_monitorRegistered) return;
+  HxApDocument* doc = hxDocManagerPtr()->curDocument();
+  if (doc && doc->inputPointManager()) doc->inputPointManager()->removePointMonitor(this);
+  m_monitorRegistered = false;
+}
+
+void RxCommand::beginUndoBlock(const wchar_t* undoName) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return;
+  if (db->isUndoBlockStarted()) db->blockUndoRecording(false);
+  db->blockUndoRecording(true);
+  if (undoName) {
+    db->startUndoRecord(OdString(undoName));
+  } else {
+    CString name = commandName();
+    name.MakeUpper();
+    db->startUndoRecord(OdString(name.GetString()));
+  }
+}
+
+void RxCommand::markUndoStep() {
+  if (OdDbDatabase* db = currentDatabase()) db->startUndoRecord();
+  ++m_undoSteps;
+}
+
+void RxCommand::undoStep() {
+  if (m_undoSteps == 0) {
+    hxutPrintf(L"%s", ResText(25455, L"\n命令已全部放弃。").load());
+    return;
+  }
+  if (OdDbDatabase* db = currentDatabase()) db->undo();
+  --m_undoSteps;
+}
+
+void RxCommand::endUndoBlock() {
+  OdDbDatabase* db = currentDatabase();
+  if (db && db->isUndoBlockStarted()) db->blockUndoRecording(false);
+}
+
+OdString RxCommand::formatReal(double value, double limit) {
+  short dimzin = 0;
+  getSysVarShort(L"DIMZIN", dimzin);
+  setSysVarShort(L"DIMZIN", 1);
+  wchar_t buffer[512] = {0};
+  hxdbRToS(value, std::fabs(value) > limit ? 1 : -1, -1, buffer, 512);
+  setSysVarShort(L"DIMZIN", dimzin);
+  return OdString(buffer);
+}
+
+OdString RxCommand::formatAngleText(double angle) {
+  short dimzin = 0;
+  getSysVarShort(L"DIMZIN", dimzin);
+  setSysVarShort(L"DIMZIN", 1);
+  wchar_t buffer[512] = {0};
+  hxdbAngToS(angle, -1, -1, buffer, 512);
+  setSysVarShort(L"DIMZIN", dimzin);
+  return OdString(buffer);
+}
+
+const wchar_t* RxCommand::groupName() const { return L"HXAD_COMMAND_GROUP"; }
+const wchar_t* RxCommand::globalName() const { return idString(); }
+OdUInt32 RxCommand::commandFlags() const { return 0; }
+void* RxCommand::uiContext() const { return nullptr; }
+int RxCommand::functionCode() const { return -1; }
+void* RxCommand::resourceModule() const { return loadDraftworkRes(); }
+void RxCommand::onMessage(const MSG*) {}
+bool RxCommand::isObjectRejected(const OdDbObjectId&) { return false; }
+void RxCommand::onSelectionAdded(const OdDbObjectIdArray&, const OdDbObjectIdArray&, const OdDbObjectIdArray&) {}
+void RxCommand::onSelectionAddFailed(int, void*, const OdDbObjectIdArray&, const OdDbObjectIdArray&, void*) {}
+
+void RxCommand::saveSysVar(const wchar_t* name) {
+  if (emptyName(name)) return;
+  resbuf* value = odutNewRb(RTNONE);
+  if (hxedGetVar(name, value) == RTNORM) {
+    m_savedVars.push_back({name, value});
+  } else {
+    odutRelRb(value);
+  }
+}
+
+CString RxCommand::commandName() const {
+  CString name(idString());
+  name.Trim();
+  int n = name.GetLength();
+  if (n > 3 && name.Right(3).CompareNoCase(L"CMD") == 0) name = name.Left(n - 3);
+  return name;
+}
+
+bool RxCommand::lastPoint(OdGePoint3d& point) const {
+  point = m_lastPoint;
+  return m_hasPoint;
+}
+
+void RxCommand::installSSGetFilter() {
+  if (m_pFilter) return;
+  m_pFilter = new CCommandSSGetFilterReactor(this);
+  std::unique_ptr<HxApDocumentIterator> it(hxDocManagerPtr()->newAcApDocumentIterator());
+  for (; it && !it->done(); it->step()) addSSgetFilterInputContextReactor(it->document(), m_pFilter);
+}
+
+void RxCommand::removeSSGetFilter() {
+  if (!m_pFilter) return;
+  if (dwHostMainWindowAlive()) {
+    std::unique_ptr<HxApDocumentIterator> it(hxDocManagerPtr()->newAcApDocumentIterator());
+    for (; it && !it->done(); it->step()) removeSSgetFilterInputContextReactor(it->document(), m_pFilter);
+  }
+  delete m_pFilter;
+  m_pFilter = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Typed system-variable helpers
+
+int getSysVarShort(const wchar_t* name, short& value) {
+  if (emptyName(name)) return RTERROR;
+  resbuf rb;
+  if (readVar(name, rb) != RTSHORT) {
+    releaseValue(rb);
+    return RTERROR;
+  }
+  value = rb.resval.rint;
+  return RTNORM;
+}
+
+int getSysVarReal(const wchar_t* name, double& value) {
+  if (emptyName(name)) return RTERROR;
+  resbuf rb;
+  int t = readVar(name, rb);
+  if (t != RTREAL && t != RTANG && t != RTORINT) {
+    releaseValue(rb);
+    return RTERROR;
+  }
+  value = rb.resval.rreal;
+  return RTNORM;
+}
+
+int getSysVarPoint3d(const wchar_t* name, OdGePoint3d& value) {
+  if (emptyName(name)) return RTERROR;
+  resbuf rb;
+  if (readVar(name, rb) != RT3DPOINT) {
+    releaseValue(rb);
+    return RTERROR;
+  }
+  value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  return RTNORM;
+}
+
+int getSysVarPoint2d(const wchar_t* name, double& x, double& y) {
+  if (emptyName(name)) return RTERROR;
+  resbuf rb;
+  if (readVar(name, rb) != RTPOINT) {
+    releaseValue(rb);
+    return RTERROR;
+  }
+  x = rb.resval.rpoint[0];
+  y = rb.resval.rpoint[1];
+  return RTNORM;
+}
+
+int getSysVarVector(const wchar_t* name, OdGeVector3d& value) {
+  if (emptyName(name)) return RTERROR;
+  resbuf rb;
+  if (readVar(name, rb) != RT3DPOINT) {
+    releaseValue(rb);
+    return RTERROR;
+  }
+  value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  return RTNORM;
+}
+
+namespace {
+int readText(const wchar_t* name, std::wstring& out) {
+  if (emptyName(name)) return RTERROR;
+  resbuf* rb = odutNewRb(RTSTR);
+  int r = hxedGetVar(name, rb);
+  if (r != RTNORM || rb->restype != RTSTR) {
+    odutRelRb(rb);
+    return RTERROR;
+  }
+  out = rb->resval.rstring ? rb->resval.rstring : L"";
+  odutRelRb(rb);
+  return RTNORM;
+}
+
+int writeVar(const wchar_t* name, resbuf& rb) {
+  if (emptyName(name)) return RTERROR;
+  rb.rbnext = nullptr;
+  return hxedSetVar(name, &rb);
+}
+}  // namespace
+
+int getSysVarWString(const wchar_t* name, std::wstring& value) { return readText(name, value); }
+
+int getSysVarCString(const wchar_t* name, CString& value) {
+  std::wstring text;
+  int r = readText(name, text);
+  if (r == RTNORM) value.Format(L"%s", text.c_str());
+  return r;
+}
+
+int setSysVarShort(const wchar_t* name, short value) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = value;
+  return writeVar(name, rb);
+}
+
+int setSysVarLong(const wchar_t* name, OdInt32 value) {
+  resbuf rb{};
+  rb.restype = RTLONG;
+  rb.resval.rlong = value;
+  return writeVar(name, rb);
+}
+
+int setSysVarReal(const wchar_t* name, double value) {
+  resbuf rb{};
+  rb.restype = RTREAL;
+  rb.resval.rreal = value;
+  return writeVar(name, rb);
+}
+
+int setSysVarPoint3d(const wchar_t* name, const OdGePoint3d& value) {
+  resbuf rb{};
+  rb.restype = RT3DPOINT;
+  rb.resval.rpoint[0] = value.x;
+  rb.resval.rpoint[1] = value.y;
+  rb.resval.rpoint[2] = value.z;
+  return writeVar(name, rb);
+}
+
+int setSysVarPoint2d(const wchar_t* name, double x, double y) {
+  resbuf rb{};
+  rb.restype = RTPOINT;
+  rb.resval.rpoint[0] = x;
+  rb.resval.rpoint[1] = y;
+  return writeVar(name, rb);
+}
+
+int setSysVarWString(const wchar_t* name, const std::wstring& value) {
+  resbuf rb{};
+  rb.restype = RTSTR;
+  rb.resval.rstring = const_cast<wchar_t*>(value.c_str());
+  return writeVar(name, rb);
+}
+
+int setSysVarCString(const wchar_t* name, const CString& value) {
+  return setSysVarWString(name, std::wstring(value.GetString()));
+}
+
+// ---------------------------------------------------------------------------
+
+OdDbObjectId appendToCurrentSpace(OdDbEntityPtr& entity, OdDbDatabase* database, bool closeAfter) {
+  if (entity.isNull()) return OdDbObjectId();
+  if (!entity->objectId().isNull()) {
+    OdDbObjectId id = entity->objectId();
+    if (closeAfter) entity.release();
+    return id;
+  }
+  HxApDocument* doc = hxDocManagerPtr()->curDocument();
+  OdDbDatabase* db = database ? database : (doc ? doc->database() : nullptr);
+  OdDbObjectId spaceId = db ? db->currentSpaceId() : OdDbObjectId();
+  if (!doc || spaceId.isNull()) {
+    // Nothing to put it into: a new entity that is no one's is freed.
+    if (closeAfter) entity.release();
+    return OdDbObjectId();
+  }
+  OdDbBlockTableRecordPtr space = oddbOpen<OdDbBlockTableRecord>(spaceId, OdDb::kForWrite);
+  if (space.isNull()) return OdDbObjectId();
+  OdDbObjectId id = space->appendOdDbEntity(entity.get());
+  space.release();
+  if (closeAfter) entity.release();
+  return id;
+}

@@ -1,0 +1,279 @@
+// Command objects and the command manager: identity, saved system
+// variables, undo marks, the input-point monitor, filing under the
+// current document while execute runs, nesting, and the faults mended
+// (a command that throws, filters left installed, objects still filed at
+// unload).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "CommandSSGetFilter.h"
+#include "DbDatabase.h"
+#include "DbLine.h"
+#include "DimRxCommand.h"
+#include "HxApDocManager.h"
+#include "HxEdTestHost.h"
+#include "RxCmdManager.h"
+#include "RxCommand.h"
+#include "hxed.h"
+
+namespace {
+
+// A command whose body the test supplies.
+class TestCmd : public RxCommand {
+  DW_DECLARE_COMMAND(TestCmd)
+ public:
+  static std::function<int(TestCmd&)> body;
+  static int alive;
+  TestCmd() { ++alive; }
+  ~TestCmd() override { --alive; }
+  const wchar_t* idString() const override { return L"TESTCMD"; }
+  int execute() override { return body ? body(*this) : RTNORM; }
+};
+std::function<int(TestCmd&)> TestCmd::body;
+int TestCmd::alive = 0;
+
+class IdCmd : public RxCommand {
+  DW_DECLARE_COMMAND(IdCmd)
+ public:
+  explicit IdCmd(const wchar_t* id) : m_id(id) {}
+  const wchar_t* idString() const override { return m_id; }
+  int execute() override { return RTNORM; }
+
+ private:
+  const wchar_t* m_id;
+};
+
+class DimCmd : public CHxDimRxCommand {
+  DW_DECLARE_COMMAND(DimCmd)
+ public:
+  const wchar_t* idString() const override { return L"DIMCMD"; }
+  int execute() override { return RTNORM; }
+};
+
+RxCommand* testFactory() { return new TestCmd(); }
+RxCommand* nullFactory() { return nullptr; }
+
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager = new RxCmdManager();
+    TestCmd::body = nullptr;
+  }
+  void TearDown() override {
+    delete RxCmdManager::instance();
+    TestCmd::body = nullptr;
+    EXPECT_EQ(TestCmd::alive, 0);
+  }
+  HxEdTestHost host;
+  RxCmdManager* manager = nullptr;
+};
+
+TEST(CommandName, DropsTrailingCmd) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"ZOOMCMD", L"ZOOM"}, {L"LINECMD", L"LINE"}, {L"calCmd", L"cal"},          {L"C:XplodeCmd", L"C:Xplode"},
+      {L"CMD", L"CMD"},      {L"AiDimPrec", L"AiDimPrec"}, {L" JoinCmd ", L"Join"}, {L"-BLOCKCMD", L"-BLOCK"},
+  };
+  for (const auto& c : cases) {
+    IdCmd cmd(c.first);
+    EXPECT_STREQ(cmd.commandName().GetString(), c.second);
+  }
+}
+
+TEST(CommandKind, ChainHasOwnRecordAndTheBase) {
+  HxEdTestHost host;
+  DimCmd dim;
+  EXPECT_TRUE(dim.isKindOf(RxCommand::baseDesc()));
+  EXPECT_TRUE(dim.isKindOf(DimCmd::desc()));
+  EXPECT_FALSE(dim.isKindOf(CHxDimRxCommand::desc()));
+  EXPECT_FALSE(dim.isKindOf(TestCmd::desc()));
+  EXPECT_STREQ(dim.classDesc()->name, L"DimCmd");
+}
+
+TEST_F(CommandTest, SavedVariablesAreRestoredNewestFirst) {
+  hxedSetVarS(L"CLAYER", L"0");
+  OdDbDatabase* db = host.database();
+  (void)db;
+  hxedSetVarI(L"OSMODE", 4);
+  {
+    TestCmd cmd;
+    cmd.saveSysVar(L"OSMODE");
+    hxedSetVarI(L"OSMODE", 1);
+    cmd.saveSysVar(L"OSMODE");
+    hxedSetVarI(L"OSMODE", 2);
+    cmd.saveSysVar(L"NO_SUCH_VARIABLE");
+    cmd.saveSysVar(L"");
+    cmd.saveSysVar(nullptr);
+    EXPECT_EQ(cmd.savedSysVarCount(), 2u);
+  }
+  EXPECT_EQ(hxedGetVarI(L"OSMODE"), 4);
+}
+
+TEST_F(CommandTest, UndoStepUndoesOnceThenSaysNothingIsLeft) {
+  TestCmd cmd;
+  cmd.beginUndoBlock(nullptr);
+  cmd.markUndoStep();
+  EXPECT_EQ(cmd.undoSteps(), 1);
+  HxEdRunResult r = host.call([&] {
+    cmd.undoStep();
+    cmd.undoStep();
+  });
+  EXPECT_EQ(cmd.undoSteps(), 0);
+  EXPECT_NE(r.transcript.find(L"命令已全部放弃。"), std::wstring::npos);
+  cmd.endUndoBlock();
+}
+
+TEST_F(CommandTest, FormatRealKeepsDimzin) {
+  hxedSetVarI(L"DIMZIN", 8);
+  TestCmd cmd;
+  OdString big = cmd.formatReal(1e20, 1e15);
+  EXPECT_NE(big.find(L'E'), -1) << big.utf8();
+  OdString small = cmd.formatReal(12.5, 1e15);
+  EXPECT_EQ(small.find(L'E'), -1) << small.utf8();
+  EXPECT_EQ(hxedGetVarI(L"DIMZIN"), 8);
+}
+
+TEST_F(CommandTest, AppendToCurrentSpace) {
+  OdDbEntityPtr line = OdDbLine::createObject();
+  OdDbObjectId id = appendToCurrentSpace(line, nullptr, true);
+  EXPECT_FALSE(id.isNull());
+  EXPECT_TRUE(line.isNull());
+  // An entity already in a database only answers its id.
+  OdDbEntityPtr again = OdDbEntity::cast(id.openObject(OdDb::kForWrite).get());
+  EXPECT_EQ(appendToCurrentSpace(again, nullptr, false), id);
+  EXPECT_FALSE(again.isNull());
+  EXPECT_TRUE(appendToCurrentSpace(again = OdDbEntityPtr(), nullptr, true).isNull());
+}
+
+TEST_F(CommandTest, CurrentCommandIsTheRunningOneAndNestingStacks) {
+  EXPECT_EQ(manager->currentCommand(), nullptr);
+  RxCommand* outer = nullptr;
+  int depth = 0;
+  TestCmd::body = [&](TestCmd& self) {
+    ++depth;
+    EXPECT_EQ(RxCmdManager::instance()->currentCommand(), &self);
+    if (depth == 1) {
+      outer = &self;
+      RxCmdManager::runCommand(&testFactory);
+      EXPECT_EQ(RxCmdManager::instance()->currentCommand(), outer);
+    }
+    return RTNORM;
+  };
+  RxCmdManager::runCommand(&testFactory);
+  EXPECT_EQ(depth, 2);
+  EXPECT_EQ(manager->currentCommand(), nullptr);
+  EXPECT_EQ(manager->runningCount(), 0u);
+}
+
+TEST_F(CommandTest, ACommandThatThrowsIsTakenOffAndDestroyed) {
+  TestCmd::body = [](TestCmd&) -> int { throw std::runtime_error("failed"); };
+  EXPECT_THROW(RxCmdManager::runCommand(&testFactory), std::runtime_error);
+  EXPECT_EQ(manager->currentCommand(), nullptr);
+  EXPECT_EQ(manager->runningCount(), 0u);
+  EXPECT_EQ(TestCmd::alive, 0);
+}
+
+TEST_F(CommandTest, NullFactoriesDoNothing) {
+  RxCmdManager::runCommand(&nullFactory);
+  RxCmdManager::runCommand(nullptr);
+  EXPECT_EQ(manager->runningCount(), 0u);
+  EXPECT_EQ(manager->addCommand(nullptr, []() {}, L"G", L"X", L"X", 0), eInvalidInput);
+  EXPECT_TRUE(manager->registeredNames().empty());
+}
+
+TEST_F(CommandTest, RefusedRegistrationsAreNotRemembered) {
+  auto entry = []() {};
+  EXPECT_EQ(manager->addCommand(&testFactory, entry, L"HXTEST_GROUP", L"DWTESTCMD", L"DWTESTCMD", 0), eOk);
+  EXPECT_NE(manager->addCommand(&testFactory, entry, L"HXTEST_GROUP", L"DWTESTCMD", L"DWTESTCMD2", 0), eOk);
+  EXPECT_EQ(manager->registeredNames().size(), 1u);
+  delete manager;
+  manager = nullptr;
+  EXPECT_TRUE(odedRegCmds()->lookupGlobalCmd(L"DWTESTCMD").isNull());
+}
+
+TEST_F(CommandTest, CommandsStillFiledAtUnloadAreDestroyed) {
+  RxCommand* cmd = new TestCmd();
+  manager->pushCommand(cmd);
+  EXPECT_EQ(manager->currentCommand(), cmd);
+  EXPECT_EQ(TestCmd::alive, 1);
+  delete manager;
+  manager = nullptr;
+  EXPECT_EQ(TestCmd::alive, 0);
+}
+
+TEST_F(CommandTest, PopFindsTheObjectUnderAnyDocument) {
+  RxCommand* cmd = new TestCmd();
+  manager->pushCommand(cmd);
+  manager->popCommand(cmd);
+  EXPECT_EQ(manager->runningCount(), 0u);
+  manager->popCommand(cmd);  // not filed: nothing happens
+  delete cmd;
+}
+
+TEST_F(CommandTest, MonitorKeepsTheLastComputedPoint) {
+  TestCmd cmd;
+  cmd.addPointMonitor();
+  cmd.addPointMonitor();
+  EXPECT_TRUE(cmd.isPointMonitorRegistered());
+  HxEdInputPoint in;
+  in.m_pointComputed = true;
+  in.m_computedPoint = OdGePoint3d(1, 2, 3);
+  HxEdInputPointMonitorResult out;
+  for (HxEdInputPointMonitor* m : host.document()->inputPointManager()->monitors()) m->monitorInputPoint(in, out);
+  OdGePoint3d p;
+  EXPECT_TRUE(cmd.lastPoint(p));
+  EXPECT_EQ(p, OdGePoint3d(1, 2, 3));
+  cmd.removePointMonitor();
+  EXPECT_TRUE(host.document()->inputPointManager()->monitors().empty());
+}
+
+TEST_F(CommandTest, DestroyedCommandLeavesNoMonitorNorFilter) {
+  {
+    TestCmd cmd;
+    cmd.addPointMonitor();
+    cmd.installSSGetFilter();
+    CCommandSSGetFilterReactor* f = cmd.ssgetFilter();
+    cmd.installSSGetFilter();
+    EXPECT_EQ(cmd.ssgetFilter(), f);
+    EXPECT_EQ(ssgetFiltersOf(host.document()).size(), 1u);
+  }
+  EXPECT_TRUE(host.document()->inputPointManager()->monitors().empty());
+  EXPECT_TRUE(host.document()->inputPointManager()->reactors().empty());
+  EXPECT_TRUE(ssgetFiltersOf(host.document()).isEmpty());
+}
+
+TEST_F(CommandTest, CommandRunsWithVariablesSavedUndoMarkedAndVisible) {
+  hxedSetVarI(L"ORTHOMODE", 0);
+  OdDbDatabase* db = host.database();
+  bool sawItself = false;
+  TestCmd::body = [&](TestCmd& self) {
+    sawItself = RxCmdManager::instance()->currentCommand() == &self;
+    self.saveSysVar(L"ORTHOMODE");
+    hxedSetVarI(L"ORTHOMODE", 1);
+    self.beginUndoBlock(nullptr);
+    OdDbEntityPtr line = OdDbLine::createObject();
+    appendToCurrentSpace(line, nullptr, true);
+    self.markUndoStep();
+    self.endUndoBlock();
+    return RTNORM;
+  };
+  int before = db->numUndoSteps();
+  RxCmdManager::runCommand(&testFactory);
+  EXPECT_TRUE(sawItself);
+  EXPECT_EQ(hxedGetVarI(L"ORTHOMODE"), 0);
+  EXPECT_GT(db->numUndoSteps(), before);
+}
+
+TEST(DimCommand, KeepsTheLinearScaleItStartedWith) {
+  HxEdTestHost host;
+  hxedSetVarR(L"DIMLFAC", 2.0);
+  DimCmd cmd;
+  hxedSetVarR(L"DIMLFAC", 3.0);
+  EXPECT_DOUBLE_EQ(cmd.linearScale(), 2.0);
+  EXPECT_EQ(cmd.presetOrientation(), -1);
+  cmd.setPresetOrientation(2);
+  EXPECT_EQ(cmd.presetOrientation(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// draftwork.hxm loaded into the host through the module protocol: its
+// commands, names, flags and aliases, its LISP functions, what it
+// publishes in the host registry, and a clean unload.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "CLmSystem.h"
+#include "EdCommandStack.h"
+#include "HxEdTestHost.h"
+#include "RxModule.h"
+#include "hxed.h"
+#include "hxlisp.h"
+
+namespace {
+
+class DraftworkModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hxlispInitialize();
+    ASSERT_TRUE(host.loadModule(L"draftwork.hxm"));
+  }
+  HxEdTestHost host;
+};
+
+size_t groupSize(const wchar_t* group) {
+  size_t n = 0;
+  for (OdEdCommandIteratorPtr it = odedRegCmds()->newGroupIterator(group); !it->done(); it->next()) ++n;
+  return n;
+}
+
+TEST_F(DraftworkModule, RegistersEveryCommandOfTheGroup) {
+  EXPECT_EQ(groupSize(L"HXAD_COMMAND_GROUP"), 362u);
+}
+
+struct NameCase {
+  const wchar_t* global;
+  const wchar_t* local;
+  OdUInt32 flags;
+};
+
+TEST_F(DraftworkModule, CommandsCarryTheirLocalNamesAndFlags) {
+  const NameCase cases[] = {
+      {L"Region", L"REGION", 0},
+      {L"SELECTSIMILAR", L"SELECTSIMILAR", 0x6},
+      {L"Group", L"GROUP", 0x10002},
+      {L"TABLEEXPROT", L"TableExport", 0x2},
+      {L"DGNIMPORT", L"DgnImport", 0},
+      {L"-DGNIMPORT", L"-DgnImport", 0},
+      {L"FREESCALE", L"FREESCALE", 0x10002},
+      {L"PSELECT", L"PSELECT", 0x10000},
+      {L"SELGRIPS", L"SELGRIPS", 0x4},
+      {L"EDITTABLECELL", L"EDITTABLECELL", 0},
+      {L"SECTIONPLANESETTINGS", L"SECTIONPLANESETTINGS", 0x46},
+      {L"PGETPOINT", L"PGETPOINT", 0x1810006},
+      {L"MSPACE", L"MSPACE", 0x2010020},
+      {L"cal", L"CAL", 0x1},
+  };
+  for (const NameCase& c : cases) {
+    OdEdCommandPtr cmd = odedRegCmds()->lookupGlobalCmd(c.global);
+    ASSERT_FALSE(cmd.isNull()) << OdString(c.global).utf8();
+    EXPECT_EQ(cmd->groupName(), OdString(L"HXAD_COMMAND_GROUP"));
+    EXPECT_EQ(cmd->globalName(), OdString(c.global));
+    EXPECT_EQ(cmd->localName(), OdString(c.local)) << OdString(c.global).utf8();
+    EXPECT_EQ(cmd->flags(), c.flags) << OdString(c.global).utf8();
+  }
+}
+
+TEST_F(DraftworkModule, OverriddenNamesAreNotInTheGroup) {
+  for (const wchar_t* name : {L"SCRIPT", L"SPELL", L"CALLOUTS", L"REFEDIT", L"HLSETTINGS", L"EDGESURF"}) {
+    OdEdCommandPtr cmd = odedRegCmds()->lookupCmd(name, L"HXAD_COMMAND_GROUP");
+    EXPECT_TRUE(cmd.isNull()) << OdString(name).utf8();
+  }
+}
+
+TEST_F(DraftworkModule, AliasesRunTheSameCommand) {
+  const std::pair<const wchar_t*, const wchar_t*> aliases[] = {
+      {L"Rectang", L"Rectangle"}, {L"Erase", L"Delete"}, {L"LAYMCUR", L"SETLAYER"},
+      {L"LAYMCUR", L"AI_MOLC"},   {L"DIM", L"DIMENSION"}, {L"Eattext", L"DATAEXTRACTION"},
+  };
+  for (const auto& a : aliases) {
+    OdEdCommandPtr x = odedRegCmds()->lookupGlobalCmd(a.first);
+    OdEdCommandPtr y = odedRegCmds()->lookupGlobalCmd(a.second);
+    ASSERT_FALSE(x.isNull());
+    ASSERT_FALSE(y.isNull());
+    EXPECT_EQ(x->function(), y->function()) << OdString(a.second).utf8();
+    // The same command object class answers: it names the same command.
+    std::wstring tx = host.run(a.first).transcript;
+    std::wstring ty = host.run(a.second).transcript;
+    EXPECT_EQ(tx.substr(tx.find(L'\n')), ty.substr(ty.find(L'\n'))) << OdString(a.second).utf8();
+  }
+  // Different commands have different entry functions.
+  EXPECT_NE(odedRegCmds()->lookupGlobalCmd(L"LINE")->function(), odedRegCmds()->lookupGlobalCmd(L"ARC")->function());
+}
+
+TEST_F(DraftworkModule, UnbuiltCommandSaysItIsNotAvailable) {
+  HxEdRunResult r = host.run(L"TABLEEXPORT");
+  EXPECT_EQ(r.unknownCommands, 0);
+  EXPECT_NE(r.transcript.find(L"TABLEEXPROT"), std::wstring::npos);
+}
+
+TEST_F(DraftworkModule, PublishesServicesFunctionsAndStateVariables) {
+  CLmSystem* sys = CLmSystem::instance();
+  for (const wchar_t* s : {L"CLmTextStyle", L"CLmEditInteractive", L"CLmDimAssoc", L"IHxEtransmitService",
+                           L"CLmXrefSerivce", L"CLmWmfHandler", L"CLmTableService", L"CLmDeepCloneEntity",
+                           L"CLmMirrDrawSerivce"})
+    EXPECT_NE(sys->getService(s), nullptr) << OdString(s).utf8();
+  for (const wchar_t* k : {L"key_TcBlockManager", L"key_RenamePalettes", L"ATTEDIT_INVOKE", L"GetEntityNameFun",
+                           L"CreateBoundaryFun", L"HatchPalletteDialogFun"})
+    EXPECT_TRUE(sys->functionTable()->has(k)) << OdString(k).utf8();
+  // The palettes are not shown: their state variables read 0.
+  for (const wchar_t* v : {L"TPSTATE", L"QCSTATE", L"OPMSTATE", L"ERSTATE"}) {
+    EXPECT_EQ(hxedGetVarI(v, -1), 0) << OdString(v).utf8();
+  }
+}
+
+TEST(DraftworkModuleLife, UnloadRemovesWhatStartUpRegistered) {
+  hxlispInitialize();
+  HxEdTestHost host;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(host.loadModule(L"draftwork.hxm"));
+    EXPECT_EQ(groupSize(L"HXAD_COMMAND_GROUP"), 362u);
+    ASSERT_TRUE(odrxDynamicLinker()->unloadModule(L"draftwork.hxm"));
+    EXPECT_EQ(groupSize(L"HXAD_COMMAND_GROUP"), 0u);
+    CLmSystem* sys = CLmSystem::instance();
+    EXPECT_EQ(sys->getService(L"CLmTextStyle"), nullptr);
+    EXPECT_EQ(sys->getService(L"CLmXrefSerivce"), nullptr);
+    EXPECT_FALSE(sys->functionTable()->has(L"key_TcBlockManager"));
+    EXPECT_FALSE(sys->functionTable()->has(L"GetEntityNameFun"));
+    EXPECT_EQ(sys->sysVarCallback(L"TPSTATE"), nullptr);
+    EXPECT_FALSE(hxedIsLispFunction(L"CAL"));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// LISP functions from the command line
+
+struct LispCase {
+  const wchar_t* input;
+  const wchar_t* printed;  // what the transcript must hold
+};
+
+TEST_F(DraftworkModule, LispFunctionsCheckTheirArguments) {
+  const LispCase cases[] = {
+      {L"(cal \"2+3\")", L"5.0"},
+      {L"(cal 5)", L"nil"},
+      {L"(cal \"[1,2]*2\")", L"(2.0 4.0 0.0)"},
+      {L"(cal \"1/0\")", L"除数为 0"},
+      {L"(layerstate-save \"S1\" nil nil)", L"T"},
+      {L"(layerstate-save \"S1\" nil nil)", L"nil"},
+      {L"(layerstate-save \"S2\" \"x\" nil)", L"ADS 请求错误"},
+      {L"(layerstate-rename \"S1\" \"S3\")", L"T"},
+      {L"(layerstate-rename \"S3\" \"\")", L"ADS 请求错误"},
+      {L"(layerstate-rename \"S3\" \" S4\")", L"nil"},
+      {L"(layerstate-rename \"NOSUCH\" \"S5\")", L"nil"},
+      {L"(layerstate-addlayers \"S3\" '(\"0\" 1 3 -3 \"Continuous\"))", L"T"},
+      {L"(layerstate-addlayers \"S3\" 7)", L"ADS 请求错误"},
+      {L"(layerstate-getlastrestored)", L"nil"},
+      {L"(acet-laytrans \"no-such-standards.dwg\")", L"未找到指定的文件。"},
+      {L"(acet-laytrans 3)", L"用法: (acet-laytrans <文件名> [<位>])"},
+      {L"(bpoly '(1000.0 1000.0))", L"点在边界之外。"},
+      {L"(bpoly \"x\")", L"nil"},
+  };
+  for (const LispCase& c : cases) {
+    HxEdRunResult r = host.runScript(std::wstring(c.input) + L"\n");
+    EXPECT_NE(r.transcript.find(c.printed), std::wstring::npos)
+        << OdString(c.input).utf8() << " printed " << OdString(r.transcript).utf8();
+  }
+}
+
+TEST_F(DraftworkModule, LayerPreviousMarkNeedsRecording) {
+  EXPECT_NE(host.runScript(L"(acet-layerp-mode nil)\n").transcript.find(L"nil"), std::wstring::npos);
+  HxEdRunResult r = host.runScript(L"(acet-layerp-mark T)\n");
+  EXPECT_NE(r.transcript.find(L"nil"), std::wstring::npos);
+  EXPECT_NE(host.runScript(L"(acet-layerp-mark)\n").transcript.find(L"nil"), std::wstring::npos);
+  EXPECT_NE(host.runScript(L"(acet-layerp-mode T)\n").transcript.find(L"T"), std::wstring::npos);
+  EXPECT_NE(host.runScript(L"(acet-layerp-mark T)\n").transcript.find(L"T"), std::wstring::npos);
+  EXPECT_NE(host.runScript(L"(acet-layerp-mark)\n").transcript.find(L"T"), std::wstring::npos);
+}
+
+TEST_F(DraftworkModule, CalAsksForAnExpressionUntilOneIsTyped) {
+  HxEdRunResult r = host.runScript(L"(cal)\n\n\"7*6\"\n");
+  EXPECT_NE(r.transcript.find(L">> 表达式: "), std::wstring::npos);
+  EXPECT_NE(r.transcript.find(L"42.0"), std::wstring::npos) << OdString(r.transcript).utf8();
+}
+
+}  // namespace

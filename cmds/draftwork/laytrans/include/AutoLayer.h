@@ -1,0 +1,16 @@
+// The auto-layer manager: an editor and document-manager reactor that puts
+// new objects on the layers the auto-layer settings name. One per process,
+// made by its instance function on first use.
+#pragma once
+
+#include "HxApDocManager.h"
+
+class CHxAutoLayerMgr : public HxApDocManagerReactor {
+ public:
+  static CHxAutoLayerMgr* instance();
+  // The manager when it has been made, else null.
+  static CHxAutoLayerMgr* instancePtr();
+
+ private:
+  CHxAutoLayerMgr() = default;
+};

@@ -1,0 +1,32 @@
+// The host's windows and its idle time. The console has one headless main
+// window (an MDI frame, the parent of the host's docking panes and the owner
+// of dialogs that name no parent) with one drawing view of the notional
+// screen size (SCREENSIZE, 800 x 600 pixels), and the host application
+// object whose main window the frame is. They are made on first use and
+// exist for as long as the host runs; when a test wipes the window system
+// (hxWinReset) they are made again on the next use.
+#pragma once
+
+class CWinApp;
+class CMDIFrameWnd;
+class CWnd;
+
+// The host application object (AfxGetApp() after the first call); its
+// m_pMainWnd is the main frame.
+CWinApp* hxedGetHxadWinApp();
+// The host's main frame window.
+CMDIFrameWnd* hxedGetHxadFrame();
+// The drawing view: a child of the main frame at its client origin, of the
+// notional screen size.
+CWnd* hxedGetHxadDwgView();
+
+// Idle time: functions the host calls each time it waits for the next
+// command (the console between commands; a test calls hxedOnIdle). A
+// function registered twice is kept once (false the second time);
+// removing one that is not registered answers false.
+typedef void (*HxEdOnIdleFn)();
+bool hxedRegisterOnIdleWinMsg(HxEdOnIdleFn fn);
+bool hxedRemoveOnIdleWinMsg(HxEdOnIdleFn fn);
+// Runs every idle function once, in order of registration (a function
+// removed by an earlier one in the same round is not called).
+void hxedOnIdle();

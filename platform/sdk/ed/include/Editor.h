@@ -1,0 +1,61 @@
+// The SDK's editor: the one object through which the host tells reactors
+// about editor events (system-variable changes, the pickfirst selection,
+// commands). Reactors are kept as plain pointers in order of attachment;
+// the editor neither adds nor releases references (most reactors are
+// static objects or belong to the module that attaches them), so a reactor
+// must be removed before it goes.
+#pragma once
+
+#include <vector>
+
+#include "OdString.h"
+#include "RxObject.h"
+
+// Base of the reactors of the SDK's event sources.
+class OdRxEventReactor : public OdRxObject {
+ public:
+  ODRX_DECLARE_MEMBERS(OdRxEventReactor);
+};
+
+class OdEditorReactor : public OdRxEventReactor {
+ public:
+  ODRX_DECLARE_MEMBERS(OdEditorReactor);
+  virtual void commandWillStart(const OdString& globalName) {}
+  virtual void commandEnded(const OdString& globalName) {}
+  virtual void commandCancelled(const OdString& globalName) {}
+  virtual void commandFailed(const OdString& globalName) {}
+  virtual void sysVarWillChange(const wchar_t* name) {}
+  // A system variable was set through the editor; success tells whether the
+  // new value was taken.
+  virtual void sysVarChanged(const wchar_t* name, int success) {}
+  // The pickfirst selection of the current document changed.
+  virtual void pickfirstModified() {}
+};
+
+class OdEditor {
+ public:
+  void addReactor(OdRxEventReactor* reactor);
+  void removeReactor(OdRxEventReactor* reactor);
+  bool hasReactor(const OdRxEventReactor* reactor) const;
+  // The attached reactors, in order of attachment.
+  std::vector<OdRxEventReactor*> reactors() const { return m_reactors; }
+
+  // What the host calls. Each walks a copy of the list, skips reactors
+  // removed by an earlier one in the same walk, and reaches the editor
+  // reactors among them.
+  void fire_commandWillStart(const OdString& globalName);
+  void fire_commandEnded(const OdString& globalName);
+  void fire_commandCancelled(const OdString& globalName);
+  void fire_commandFailed(const OdString& globalName);
+  void fire_sysVarWillChange(const wchar_t* name);
+  void fire_sysVarChanged(const wchar_t* name, int success);
+  void fire_pickfirstModified();
+
+ private:
+  template <class F>
+  void fire(F f);
+  std::vector<OdRxEventReactor*> m_reactors;
+};
+
+// The process's editor (made on first use, with the reactor classes).
+OdEditor* odedEditor();

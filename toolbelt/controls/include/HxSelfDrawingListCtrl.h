@@ -1,0 +1,15 @@
+// An owner-drawn list control that paints each item's background and
+// selection and leaves each cell to a derived class.
+#pragma once
+
+#include "AfxCtrls.h"
+
+class AFX_EXT_CLASS CHxSelfDrawingListCtrl : public CListCtrl {
+  DECLARE_DYNAMIC(CHxSelfDrawingListCtrl)
+ public:
+  CHxSelfDrawingListCtrl() = default;
+  ~CHxSelfDrawingListCtrl() override = default;
+  void DrawItem(LPDRAWITEMSTRUCT dis) override;
+  virtual void DrawSubItem(int item, int subItem, LVCOLUMN& column, CRect& rect, CDC* dc) {}
+  BOOL m_bShowSelection = TRUE;
+};
