@@ -1,7 +1,6 @@
 // Typed system-variable access and command-context tests against the host.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "HxEdRegistry.h"
 #include "HxEdTestHost.h"
@@ -108,23 +107,22 @@ TEST(LmutadsSysVar, ScriptsCountAsProgramInput) {
 }
 
 TEST(LmutadsSysVar, OptionFlagsInTheProfile) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tb_opt_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  setenv("HXAD_CONFIG_DIR", dir.c_str(), 1);
-  hxRegistryReload();
   HxEdTestHost host;
+  CHxEdRegistry profile;
+  CHxEdRegistry::GetCurrentProfileKey(profile);
+  CHxEdRegistry options;
+  profile.openSubKey(L"Dialogs\\Options", options);
+  options.DeleteValue(L"Flag");  // a profile of an earlier run
+  options.DeleteValue(L"Other");
   unsigned long v = 9;
   lmutads::GetValueFromReg(L"Flag", v);
   EXPECT_EQ(v, 0u);
   lmutads::SetValueFromReg(L"Flag", 7);
   lmutads::GetValueFromReg(L"Flag", v);
   EXPECT_EQ(v, 1u);
-  CHxEdRegistry profile;
-  CHxEdRegistry::GetCurrentProfileKey(profile);
   profile.SetValueI(L"Dialogs\\Options\\Other", 7);  // written by another program
   lmutads::GetValueFromReg(L"Other", v);
   EXPECT_EQ(v, 0u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class iCHxUtility {
   // Typed reads (and one write) of system variables; each answers RTERROR
   // without asking the host when the name is null or empty or enable is
   // false, and when the value has another type.
-  virtual int getVarName(const wchar_t* name, long& first, long& second, bool enable) = 0;
+  virtual int getVarName(const wchar_t* name, OdInt32& first, OdInt32& second, bool enable) = 0;
   virtual int getVarPoint3d(const wchar_t* name, OdGePoint3d& value, bool enable) = 0;
   virtual int getVarPoint2d(const wchar_t* name, double& x, double& y, bool enable) = 0;
   virtual int getVarPoint2dAgain(const wchar_t* name, double& x, double& y, bool enable) = 0;
@@ -70,7 +70,7 @@ class CHxUtility : public iCHxUtility {
                               bool useRecord) override;
   int viewPlaneMatrix(OdGeMatrix3d& matrix, double angle) override;
   int projectToViewPlane(const OdGePoint3d& point, OdGePoint3d& projected) override;
-  int getVarName(const wchar_t* name, long& first, long& second, bool enable) override;
+  int getVarName(const wchar_t* name, OdInt32& first, OdInt32& second, bool enable) override;
   int getVarPoint3d(const wchar_t* name, OdGePoint3d& value, bool enable) override;
   int getVarPoint2d(const wchar_t* name, double& x, double& y, bool enable) override;
   int getVarPoint2dAgain(const wchar_t* name, double& x, double& y, bool enable) override;

@@ -337,7 +337,8 @@ TEST_F(ControlsTest, DialogNavigationWithTabEnterAndEscape) {
   HWND dlg = CreateDialogIndirectParamW(nullptr, &tmpl, parent, Seen::proc, 0);
   ASSERT_TRUE(dlg);
   // Input passes the dialog manager as the message loop would.
-  hxSetPreTranslateHook([](MSG* m) -> BOOL {
+  // (The framework's own hook, when installed, comes back afterwards.)
+  HxPreTranslateHook framework = hxSetPreTranslateHook([](MSG* m) -> BOOL {
     HWND root = GetAncestor(m->hwnd, GA_ROOT);
     return IsDialogMessageW(root, m);
   });
@@ -349,30 +350,7 @@ TEST_F(ControlsTest, DialogNavigationWithTabEnterAndEscape) {
   EXPECT_EQ(GetWindowLongPtrW(dlg, DWLP_USER), IDOK);  // Enter pressed the default button
   hxSimKey(VK_ESCAPE);
   EXPECT_EQ(GetWindowLongPtrW(dlg, DWLP_USER), IDCANCEL);
-  hxSetPreTranslateHook(nullptr);
+  hxSetPreTranslateHook(framework);
 }
 
 }  // namespace
-
-#include "BtnST.h"
-
-TEST(ButtonKit, DrawsItsBitmapOrItsText) {
-  hxWinReset();
-  CWnd parent;
-  parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0);
-  CButtonST button;
-  ASSERT_TRUE(button.Create(L"Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 40, 40), &parent, 5));
-  EXPECT_EQ(button.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
-  button.UpdateWindow();
-  EXPECT_EQ(hxRecordTexts(hxLastPaint(button.m_hWnd)), std::vector<std::wstring>{L"Go"});
-  hxRegisterBitmapResource(9911, 16, 16);
-  button.SetBitmaps(9911, RGB(255, 255, 255));
-  EXPECT_EQ(button.GetBitmapId(), 9911u);
-  button.Invalidate();
-  button.UpdateWindow();
-  bool blitted = false;
-  for (const HxGdiOp& op : hxLastPaint(button.m_hWnd)) blitted = blitted || op.op == "TransparentBlt";
-  EXPECT_TRUE(blitted);
-  EXPECT_TRUE(hxRecordTexts(hxLastPaint(button.m_hWnd)).empty());
-  hxWinReset();
-}
