@@ -71,11 +71,15 @@ function(hx_module name)
 endfunction()
 
 # hx_test(NAME SOURCES... LIBS ...): a GoogleTest program run by CTest.
+# Without HX_TESTS the program is still defined (so folders may set its
+# properties) but is not built by default and not registered with CTest.
 function(hx_test name)
+  cmake_parse_arguments(A "" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
   if(NOT HX_TESTS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
     return()
   endif()
-  cmake_parse_arguments(A "" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
