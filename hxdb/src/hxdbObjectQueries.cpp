@@ -8,31 +8,30 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
+#include "DbDimAssoc.h"
 #include "DbDimension.h"
+#include "DbHostAppServices.h"
+#include "DbHyperlink.h"
 #include "DbLayout.h"
+#include "DbLayoutManager.h"
 #include "DbMText.h"
 #include "DbProxy.h"
 #include "DbText.h"
 #include "DbViewport.h"
+#include "DbViewportTableRecord.h"
+#include "DbVisualStyle.h"
 #include "RxClass.h"
+#include "RxModule.h"
 #include "RxDictionary.h"
 #include "hxdbHostApp.h"
 #include "hxdbInternal.h"
 
 namespace {
 
-OdRxClass* classNamed(const wchar_t* name) {
-  OdRxObjectPtr c = odrxClassDictionary()->getAt(OdString(name));
-  return static_cast<OdRxClass*>(c.get());
-}
-
-// Whether an id opens as a dimension association (when the drawing's
-// classes know one).
+// Whether an id opens as a dimension association.
 bool isDimAssoc(const OdDbObjectId& id) {
-  OdRxClass* c = classNamed(L"OdDbDimAssoc");
-  if (!c) return false;
   OdDbObjectPtr o = id.openObject();
-  return !o.isNull() && o->isKindOf(c);
+  return !OdDbDimAssoc::cast(o.get()).isNull();
 }
 
 // The block being edited in the block editor, per drawing.
@@ -89,16 +88,23 @@ OdResult hxdbGetDimAssocIds(const OdDbObjectId& objectId, OdDbObjectIdArray& ass
   return eOk;
 }
 
-OdResult hxdbPostDimAssoc(const OdDbObjectId&, OdDbObject*, OdDbObjectId&, bool) {
-  // The drawing library has no dimension associations to post.
-  return eNotImplementedYet;
+OdResult hxdbPostDimAssoc(const OdDbObjectId& dimId, OdDbObject* assoc, OdDbObjectId& assocId, bool isActive) {
+  OdDbDimAssoc* dimAssoc = assoc ? OdDbDimAssoc::cast(assoc).get() : nullptr;
+  if (!dimAssoc) return eInvalidInput;
+  return dimAssoc->post(dimId, assocId, isActive);
 }
 
 OdResult hxdbUpdateDimension(const OdDbObjectId& dimId) {
   OdDbDimensionPtr dim;
   if (hxdb::openTyped(dimId, dim, OdDb::kForWrite) != eOk) return eInvalidInput;
+  OdResult res;
+  try {
+    res = dim->recomputeDimensionBlock(true);
+  } catch (const OdError& e) {
+    res = e.code();
+  }
   dim->close();
-  return eOk;
+  return res;
 }
 
 OdResult hxdbGetProxyInfo(const OdDbObject* object, wchar_t*& dxfName, wchar_t*& className, wchar_t*& application) {
@@ -114,10 +120,10 @@ OdResult hxdbGetProxyInfo(const OdDbObject* object, wchar_t*& dxfName, wchar_t*&
 }
 
 bool hxdbIsCustomObject(const OdDbObjectId& id) {
-  // Classes here come from the drawing library itself; none is registered
-  // by a host plug-in module with a module record of its own.
-  if (id.isNull() || !id.objectClass()) return false;
-  return false;
+  OdRxClass* cls = id.isNull() ? nullptr : id.objectClass();
+  if (!cls) return false;
+  OdRxExtendModule* module = dynamic_cast<OdRxExtendModule*>(cls->module());
+  return module && module->isHxmExtend();
 }
 
 // ---- viewports, layouts, visual styles, block editor
@@ -149,49 +155,123 @@ bool hxdbPSLayoutAnnoAllVisible(const OdDbObjectId& viewportId) {
   return hxdbPSLayoutAnnoAllVisible(vp.get());
 }
 
-OdResult hxdbRenameLayout(const OdString& oldName, const OdString& newName, OdDbDatabase* db) {
-  if (!db) return eNoDatabase;
-  try {
-    OdDbDictionaryPtr dict = db->getLayoutDictionary(OdDb::kForWrite);
-    OdDbObjectId id = dict->getAt(oldName);
-    if (id.isNull()) return eKeyNotFound;
-    if (dict->has(newName)) return eDuplicateKey;
-    OdDbLayoutPtr layout;
-    OdResult res = hxdb::openTyped(id, layout, OdDb::kForWrite);
-    if (res != eOk) return res;
-    layout->setLayoutName(newName);
-    dict->setName(oldName, newName);
-  } catch (const OdError& e) {
-    return e.code();
-  }
-  return eOk;
+namespace {
+
+OdDbLayoutManagerPtr layoutManager() { return oddbHostApplicationServices()->layoutManager(); }
+
+// The legacy render mode that shows a visual style best.
+OdInt16 renderModeOf(const OdDbVisualStyle* style) {
+  namespace P = OdGiVisualStyleProperties;
+  if (style->type() == OdGiVisualStyle::k2DWireframe) return OdDbAbstractViewTableRecord::k2DOptimized;
+  if (style->type() == OdGiVisualStyle::kHidden) return OdDbAbstractViewTableRecord::kHiddenLine;
+  OdInt32 model = style->traitInt(P::kFaceLightingModel);
+  if (model != P::kPhong && model != P::kGooch)
+    return (style->traitInt(P::kEdgeStyles) & P::kObscured) ? OdDbAbstractViewTableRecord::kWireframe
+                                                            : OdDbAbstractViewTableRecord::kHiddenLine;
+  OdInt32 quality = style->traitInt(P::kFaceLightingQuality);
+  OdInt32 edges = style->traitInt(P::kEdgeModel);
+  bool withEdges = edges == P::kIsolines || edges == P::kFacetEdges;
+  if (quality == P::kPerVertexLighting || quality == P::kPerPixelLighting)
+    return withEdges ? OdDbAbstractViewTableRecord::kGouraudShadedWithWireframe
+                     : OdDbAbstractViewTableRecord::kGouraudShaded;
+  return withEdges ? OdDbAbstractViewTableRecord::kFlatShadedWithWireframe : OdDbAbstractViewTableRecord::kFlatShaded;
 }
 
-OdResult hxdbDeleteLayout(const OdString&, OdDbDatabase* db) { return db ? eNotImplementedYet : eNoDatabase; }
+// The active viewport, a viewport record in model space or a paper-space
+// viewport in a layout, through one face.
+struct ActiveViewport {
+  OdDbObjectPtr object;
+  OdDbAbstractViewTableRecord* record = nullptr;
+  OdDbViewport* viewport = nullptr;
 
-OdResult hxdbCopyLayout(const OdString&, const OdString&, OdDbDatabase* db) {
-  return db ? eNotImplementedYet : eNoDatabase;
+  OdResult open(OdDbDatabase* db) {
+    OdResult res;
+    try {
+      res = db->activeViewportId().openObject(object, OdDb::kForWrite);
+    } catch (const OdError& e) {
+      return e.code();
+    }
+    if (res != eOk) return res;
+    if (object.isNull()) return eNullObjectId;
+    record = OdDbAbstractViewTableRecord::cast(object.get()).get();
+    viewport = OdDbViewport::cast(object.get()).get();
+    return record || viewport ? eOk : eNotApplicable;
+  }
+  OdDbObjectId visualStyle() const { return record ? record->visualStyle() : viewport->visualStyle(); }
+  OdInt16 renderMode() const { return record ? record->renderMode() : viewport->renderMode(); }
+  void set(const OdDbObjectId* style, OdInt16 mode) {
+    if (record) {
+      if (style) record->setVisualStyle(*style);
+      record->setRenderMode(mode);
+    } else {
+      if (style) viewport->setVisualStyle(*style);
+      viewport->setRenderMode(mode);
+    }
+  }
+};
+
+}  // namespace
+
+OdResult hxdbRenameLayout(const OdString& oldName, const OdString& newName, OdDbDatabase* db) {
+  OdDbLayoutManagerPtr manager = layoutManager();
+  return manager.isNull() ? eNotApplicable : manager->renameLayout(db, oldName, newName);
+}
+
+OdResult hxdbDeleteLayout(const OdString& name, OdDbDatabase* db) {
+  OdDbLayoutManagerPtr manager = layoutManager();
+  return manager.isNull() ? eNotApplicable : manager->deleteLayout(db, name);
+}
+
+OdResult hxdbCopyLayout(const OdString& sourceName, const OdString& newName, OdDbDatabase* db) {
+  OdDbLayoutManagerPtr manager = layoutManager();
+  return manager.isNull() ? eNotApplicable : manager->copyLayout(db, sourceName, newName);
 }
 
 OdDbObjectId hxdbGetViewportVisualStyle() {
-  // Viewports keep no visual style here.
-  return OdDbObjectId();
+  OdDbDatabase* db = hxdbWorkingDatabase();
+  if (!db) return OdDbObjectId();
+  ActiveViewport vp;
+  if (vp.open(db) != eOk) return OdDbObjectId();
+  return vp.visualStyle();
 }
 
 OdResult hxdbSetViewportVisualStyle(const OdDbObjectId& visualStyleId) {
   OdDbDatabase* db = hxdbWorkingDatabase();
   if (!db || !visualStyleId.isValid() || visualStyleId.database() != db) return eWrongDatabase;
-  OdRxClass* c = classNamed(L"OdDbVisualStyle");
-  OdDbObjectPtr style = visualStyleId.openObject();
-  if (style.isNull()) return eNullObjectId;
-  if (!c || !style->isKindOf(c)) return eNotThatKindOfClass;
-  return eNotImplementedYet;
+  OdInt16 mode;
+  {
+    OdDbVisualStylePtr style;
+    OdResult res = hxdb::openTyped(visualStyleId, style);
+    if (res != eOk) return res;
+    mode = renderModeOf(style.get());
+  }
+  OdInt16 oldMode;
+  {
+    ActiveViewport vp;
+    OdResult res = vp.open(db);
+    if (res != eOk) return res;
+    oldMode = vp.renderMode();
+    vp.set(&visualStyleId, mode);
+  }
+  db->setDBMOD(OdInt16(db->getDBMOD() | 0x15));
+  // Shaded modes with edges are drawn anew even when the mode stays.
+  bool withEdges = oldMode == 5 || oldMode == 6 || mode == 5 || mode == 6;
+  if (mode != oldMode || withEdges)
+    if (HxDbHostApplication* app = hxdbHostApplication())
+      if (app->hasCurrentDocumentWindow()) app->refreshView(1);
+  return eOk;
 }
 
 OdResult hxdbUpdateRenderMode(OdDbDatabase* db) {
   if (!db) return eWrongDatabase;
-  OdDbObjectPtr vp = db->activeViewportId().openObject(OdDb::kForWrite);
-  if (vp.isNull()) return eNullObjectId;
+  ActiveViewport vp;
+  OdResult res = vp.open(db);
+  if (res != eOk) return res;
+  OdDbVisualStylePtr style;
+  res = hxdb::openTyped(vp.visualStyle(), style);
+  if (res != eOk) return res;
+  OdInt16 mode = renderModeOf(style.get());
+  if (mode != vp.renderMode()) vp.set(nullptr, mode);
   return eOk;
 }
 
@@ -208,6 +288,68 @@ void hxdbSetBeditBlockTableRecord(const OdDbObjectId& id) {
 
 // ---- text search
 
+namespace {
+
+// The entity's text of the first kind the flags ask for; kind 0 when none
+// applies (hyperlinks are looked at separately).
+enum TextKind { kNoText = 0, kAttributeText, kDimensionText, kMTextText, kPlainText };
+
+TextKind entityText(const OdDbEntity* ent, unsigned char flags, OdString& text) {
+  if ((flags & 0x01) && OdDbAttribute::cast(ent).get()) {
+    text = OdDbAttribute::cast(ent)->textString();
+    return kAttributeText;
+  }
+  if ((flags & 0x02) && OdDbDimension::cast(ent).get()) {
+    text = OdDbDimension::cast(ent)->dimensionText();
+    return kDimensionText;
+  }
+  if (flags & 0x04) {
+    if (OdDbMText::cast(ent).get()) {
+      text = OdDbMText::cast(ent)->contents();
+      return kMTextText;
+    }
+    if (OdDbText::cast(ent).get() && !OdDbAttribute::cast(ent).get() && !OdDbAttributeDefinition::cast(ent).get()) {
+      text = OdDbText::cast(ent)->textString();
+      return kPlainText;
+    }
+  }
+  return kNoText;
+}
+
+// Searches (and replaces in) the entity's hyperlinks: descriptions with
+// bit 0x08, addresses with bit 0x10. True when one matched.
+bool findInHyperlinks(OdDbEntity* ent, const OdString& find, const wchar_t* replaceText, unsigned char flags) {
+  OdDbEntityHyperlinkPEPtr pe = OdDbEntityHyperlinkPE::cast(ent->queryX(OdDbEntityHyperlinkPE::desc()));
+  if (pe.isNull()) return false;
+  OdDbHyperlinkCollectionPtr links;
+  if (pe->getHyperlinkCollection(ent, links, false, true) != eOk || links.isNull()) return false;
+  bool found = false, changed = false;
+  for (int i = 0; i < links->count(); ++i) {
+    OdDbHyperlink* link = links->item(i);
+    if ((flags & 0x08) && matches(link->description(), find, flags)) {
+      found = true;
+      if (replaceText) {
+        link->setDescription(replaced(link->description(), find, OdString(replaceText)));
+        changed = true;
+      }
+    }
+    if ((flags & 0x10) && matches(link->name(), find, flags)) {
+      found = true;
+      if (replaceText) {
+        link->setName(replaced(link->name(), find, OdString(replaceText)));
+        changed = true;
+      }
+    }
+  }
+  if (changed && ent->upgradeOpen() == eOk) {
+    pe->setHyperlinkCollection(ent, links.get());
+    ent->downgradeOpen();
+  }
+  return found;
+}
+
+}  // namespace
+
 bool hxdbTextFind(OdDbDatabase* db, OdDbObjectIdArray& found, const wchar_t* findText, const wchar_t* replaceText,
                   unsigned char flags, const OdDbObjectIdArray& selection) {
   if (!db || !findText) return false;
@@ -223,56 +365,30 @@ bool hxdbTextFind(OdDbDatabase* db, OdDbObjectIdArray& found, const wchar_t* fin
   for (const auto& id : ids) {
     OdDbEntityPtr ent;
     if (hxdb::openTyped(id, ent) != eOk) continue;
-    OdString text;
-    int kind = 0;  // 1 attribute, 2 dimension, 3 multiline text, 4 text
-    if ((flags & 0x01) && OdDbAttribute::cast(ent.get())) {
-      text = OdDbAttribute::cast(ent.get())->textString();
-      kind = 1;
-    } else if ((flags & 0x02) && OdDbDimension::cast(ent.get())) {
-      text = OdDbDimension::cast(ent.get())->dimensionText();
-      kind = 2;
-    } else if ((flags & 0x04) && OdDbMText::cast(ent.get())) {
-      text = OdDbMText::cast(ent.get())->contents();
-      kind = 3;
-    } else if ((flags & 0x04) && OdDbText::cast(ent.get()) && !OdDbAttribute::cast(ent.get()) &&
-               !OdDbAttributeDefinition::cast(ent.get())) {
-      text = OdDbText::cast(ent.get())->textString();
-      kind = 4;
-    }
-    // Entities carry no hyperlinks here, so bits 8 and 16 find nothing.
-    if (!kind || !matches(text, find, flags)) {
-      ent->close();
-      continue;
-    }
-    found.append(id);
-    if (replaceText && ent->upgradeOpen() == eOk) {
-      OdString r = replaced(text, find, OdString(replaceText));
-      if (kind == 2) OdDbDimension::cast(ent.get())->setDimensionText(r);
-      else if (kind == 3) OdDbMText::cast(ent.get())->setContents(r);
-      else OdDbText::cast(ent.get())->setTextString(r);
-      ent->downgradeOpen();
+    try {
+      OdString text;
+      TextKind kind = entityText(ent.get(), flags, text);
+      if (kind != kNoText) {
+        if (matches(text, find, flags)) {
+          found.append(id);
+          if (replaceText && ent->upgradeOpen() == eOk) {
+            OdString r = replaced(text, find, OdString(replaceText));
+            if (kind == kDimensionText) OdDbDimension::cast(ent.get())->setDimensionText(r);
+            else if (kind == kMTextText) OdDbMText::cast(ent.get())->setContents(r);
+            else OdDbText::cast(ent.get())->setTextString(r);
+            ent->downgradeOpen();
+          }
+        }
+      } else if ((flags & 0x18) && findInHyperlinks(ent.get(), find, replaceText, flags)) {
+        found.append(id);
+      }
+    } catch (const OdError&) {
+      // An entity that refuses the change keeps its text.
     }
     ent->close();
   }
   return true;
 }
-
-// ---- graphics text styles: the drawing library has no graphics text
-// style to fill, so these report that nothing was converted.
-
-OdResult fromHxDbTextStyle(OdGiTextStyle&, const OdDbObjectId& styleId) {
-  return styleId.isNull() ? eNullObjectId : eNotImplementedYet;
-}
-OdResult fromHxDbTextStyle(OdGiTextStyle&, const OdString& styleName) {
-  return styleName.isEmpty() ? eInvalidInput : eNotImplementedYet;
-}
-OdResult toHxDbTextStyle(const OdDbObjectId& styleId, const OdGiTextStyle&) {
-  return styleId.isNull() ? eNullObjectId : eNotImplementedYet;
-}
-OdResult toHxDbTextStyle(OdGiTextStyle&, const OdString&, OdDbObjectId&) { return eNotImplementedYet; }
-OdResult toHxDbTextStyle(OdGiTextStyle&, const OdString&) { return eNotImplementedYet; }
-OdResult toHxDbTextStyle(OdGiTextStyle&, OdDbObjectId&) { return eNotImplementedYet; }
-OdResult toHxDbTextStyle(OdGiTextStyle&) { return eNotImplementedYet; }
 
 // ---- fonts
 

@@ -631,13 +631,8 @@ TEST_F(EveryEntityKind, ListsRoundTripThroughModifyAndMake) {
     EXPECT_EQ(hxdbEntMod(before.head), RTNORM) << c->name().c_str();
     List after(hxdbEntGet(n));
     std::wstring why;
-    // Kinds whose database reader currently keeps a group twice when it
-    // reads its own list; their lists are still accepted.
-    bool exact = dxf != L"DIMENSION" && dxf != L"ATTDEF";
-    if (exact) {
-      EXPECT_TRUE(sameGroups(before.head, after.head, why)) << c->name().c_str() << " " << std::string(why.begin(), why.end()) << "\n"
-        << dumpList(before.head) << "\n" << dumpList(after.head);
-    }
+    EXPECT_TRUE(sameGroups(before.head, after.head, why)) << c->name().c_str() << " " << std::string(why.begin(), why.end()) << "\n"
+      << dumpList(before.head) << "\n" << dumpList(after.head);
     // The same list without its identity makes a copy of it.
     List copy(odutDupOdRbChain(before.head->rbnext));
     for (resbuf** l = &copy.head; *l;) {
@@ -656,11 +651,9 @@ TEST_F(EveryEntityKind, ListsRoundTripThroughModifyAndMake) {
     ASSERT_EQ(st, RTNORM) << c->name().c_str();
     if (made[0] == 0) continue;  // a sequence owner waits for its SEQEND
     List madeList(hxdbEntGet(made));
-    if (exact) {
-      EXPECT_TRUE(sameGroups(before.head, madeList.head, why)) << c->name().c_str() << " made: "
-                                                            << std::string(why.begin(), why.end()) << "\n"
-                                                            << dumpList(before.head) << "\n" << dumpList(madeList.head);
-    }
+    EXPECT_TRUE(sameGroups(before.head, madeList.head, why)) << c->name().c_str() << " made: "
+                                                          << std::string(why.begin(), why.end()) << "\n"
+                                                          << dumpList(before.head) << "\n" << dumpList(madeList.head);
   }
   hxdbEntMake(nullptr);
 }

@@ -205,7 +205,8 @@ class PaletteEventsTest : public PaletteManagerTest {
 TEST_F(PaletteEventsTest, DrawingEventsReachVisiblePalettesThenObjectSets) {
   OdDbDatabase* db = host.database();
   OdDbObjectId id = addLine(db);
-  EXPECT_EQ(take(), (std::vector<std::wstring>{L"A:appended", L"O:appended"}));
+  // The line is appended, then model space, changed by the append, closes.
+  EXPECT_EQ(take(), (std::vector<std::wstring>{L"A:appended", L"O:appended", L"A:modified", L"O:modified"}));
   {
     skipOpenedAndRefurbish = false;
     OdDbObjectPtr obj = id.safeOpenObject(OdDb::kForWrite);
@@ -271,7 +272,7 @@ TEST_F(PaletteEventsTest, DocumentEventsReachEveryPalette) {
   manager->documentActivated(second);
   take();
   addLine(second->database());
-  EXPECT_EQ(take(), (std::vector<std::wstring>{L"A:appended", L"O:appended"}));
+  EXPECT_EQ(take(), (std::vector<std::wstring>{L"A:appended", L"O:appended", L"A:modified", L"O:modified"}));
   // Closing: to-be-destroyed reaches the palettes but no object set; the
   // reactor's destroyed notice is not passed, the manager's is.
   dm->closeDocument(second, true);

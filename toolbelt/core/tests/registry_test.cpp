@@ -19,6 +19,10 @@ class RegistryTest : public ::testing::Test {
     hxRegistryReload();
     hxrxStartup();
     ASSERT_EQ(CHxEdRegistry::GetCurrentProfileKey(profile), 0);
+    // The registry file is chosen once per process: when an earlier test
+    // of the program used it, the fresh folder above is not taken, and a
+    // key left by an earlier run must go.
+    SHDeleteKeyW(profile.key(), L"Dialogs\\Missing");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AfxColl.h"
+#include "HxApDocManager.h"
 #include "HxEdTestHost.h"
 #include "HxFilePath.h"
 #include "OdString.h"
@@ -131,6 +132,11 @@ TEST_F(ScratchFolder, SearchListStartsWithTheMarkedCurrentFolder) {
   EXPECT_EQ(std::wstring(text.c_str()).substr(0, expected.size()), expected);
   OdArray<OdString> docFolder;
   EXPECT_FALSE(GetCurrentDocPath(docFolder));  // a drawing never saved
+  std::wstring saved = wide(root) + L"/plan.dwg";
+  ASSERT_EQ(hxDocManagerPtr()->saveDocument(host.document(), HxApDocManager::kSaveAs, saved.c_str()), eOk);
+  EXPECT_TRUE(GetCurrentDocPath(docFolder));
+  ASSERT_EQ(docFolder.size(), 1u);
+  EXPECT_EQ(std::wstring(docFolder[0].c_str()), wide(root) + L"/");
 
   HxEdRunResult r = host.call([] { HxShowSearchFilePath(L"missing.lin"); });
   EXPECT_NE(r.transcript.find(L"\"missing.lin\": 在搜索路径中未找到文件:\n  " + cwd), std::wstring::npos)

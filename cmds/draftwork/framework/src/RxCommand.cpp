@@ -16,6 +16,7 @@
 #include "ResText.h"
 #include "hxdbUnits.h"
 #include "hxed.h"
+#include "lmutadsDb.h"
 
 namespace {
 
@@ -368,23 +369,11 @@ int setSysVarCString(const wchar_t* name, const CString& value) {
 
 OdDbObjectId appendToCurrentSpace(OdDbEntityPtr& entity, OdDbDatabase* database, bool closeAfter) {
   if (entity.isNull()) return OdDbObjectId();
-  if (!entity->objectId().isNull()) {
-    OdDbObjectId id = entity->objectId();
-    if (closeAfter) entity.release();
-    return id;
-  }
-  HxApDocument* doc = hxDocManagerPtr()->curDocument();
-  OdDbDatabase* db = database ? database : (doc ? doc->database() : nullptr);
-  OdDbObjectId spaceId = db ? db->currentSpaceId() : OdDbObjectId();
-  if (!doc || spaceId.isNull()) {
-    // Nothing to put it into: a new entity that is no one's is freed.
-    if (closeAfter) entity.release();
-    return OdDbObjectId();
-  }
-  OdDbBlockTableRecordPtr space = oddbOpen<OdDbBlockTableRecord>(spaceId, OdDb::kForWrite);
-  if (space.isNull()) return OdDbObjectId();
-  OdDbObjectId id = space->appendOdDbEntity(entity.get());
-  space.release();
-  if (closeAfter) entity.release();
+  // The utility library's posting takes a raw pointer holding one reference.
+  OdDbEntity* raw = entity.get();
+  raw->addRef();
+  OdDbObjectId id = lmutads::postToDb(raw, nullptr, database, closeAfter);
+  if (raw) raw->release();  // kept by the caller: give back the reference taken above
+  else entity.release();    // closed or freed: the caller's pointer goes too
   return id;
 }

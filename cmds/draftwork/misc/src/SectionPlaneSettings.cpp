@@ -4,25 +4,9 @@
 #include "RxObjectImpl.h"
 #include "SmartPtr.h"
 #include "hxed.h"
+#include "lmutadsDb.h"
 
 ODRX_CONS_DEFINE_MEMBERS(CHxIntPtrValue, OdRxObject, RXIMPL_CONSTR(CHxIntPtrValue))
-
-namespace {
-
-const wchar_t* const kExtDict = L"HXAD_CMDS_EXT_DICT";
-
-OdRxDictionaryPtr extDictionary(bool create) {
-  OdRxDictionaryPtr reg = odrxSysRegistry();
-  if (reg.isNull()) return OdRxDictionaryPtr();
-  OdRxDictionaryPtr dict = OdRxDictionary::cast(reg->getAt(kExtDict).get());
-  if (dict.isNull() && create) {
-    dict = odrxCreateRxDictionary();
-    reg->putAt(kExtDict, dict.get());
-  }
-  return dict;
-}
-
-}  // namespace
 
 void showSectionPlaneSettings() {
   // The dialog comes with the section-plane family.
@@ -31,7 +15,7 @@ void showSectionPlaneSettings() {
 
 void publishSectionPlaneSettings() {
   if (!CHxIntPtrValue::desc()) CHxIntPtrValue::rxInit();
-  OdRxDictionaryPtr dict = extDictionary(true);
+  OdRxDictionaryPtr dict = lmutads::get_HXAD_CMDS_EXT_DICT(true);
   if (dict.isNull()) return;
   OdSmartPtr<CHxIntPtrValue> v = OdRxObjectImpl<CHxIntPtrValue>::createObject();
   v->setValue(reinterpret_cast<OdIntPtr>(&showSectionPlaneSettings));
@@ -39,7 +23,6 @@ void publishSectionPlaneSettings() {
 }
 
 void withdrawSectionPlaneSettings() {
-  OdRxDictionaryPtr reg = odrxSysRegistry();
-  if (!reg.isNull()) reg->remove(kExtDict);
+  lmutads::remove_HXAD_CMDS_EXT_DICT();
   CHxIntPtrValue::rxUninit();
 }

@@ -34,12 +34,12 @@ TEST(HxcmColors, TriplesOfZeroTo255) {
 
 TEST(HxcmColors, BookColorsTakeTheBooksSpelling) {
   hxcmClearColorBooks();
-  hxcmAddColorBookColor(L"Pantone Solid", L"Red 032 C", 239, 51, 64);
+  hxcmAddColorBookColor(L"Harbor Solid", L"Tide Red 1", 239, 51, 64);
   OdCmColor color;
-  EXPECT_EQ(hxcmGetColorFromColorBookName(color, L"PANTONE SOLID", L"red 032 c"), eOk);
-  EXPECT_EQ(color.bookName(), OdString(L"Pantone Solid"));
-  EXPECT_EQ(color.colorName(), OdString(L"Red 032 C"));
+  EXPECT_EQ(hxcmGetColorFromColorBookName(color, L"HARBOR SOLID", L"tide red 1"), eOk);
+  EXPECT_EQ(color.bookName(), OdString(L"Harbor Solid"));
+  EXPECT_EQ(color.colorName(), OdString(L"Tide Red 1"));
   EXPECT_EQ(color.red(), 239);
-  EXPECT_EQ(hxcmGetColorFromColorBookName(color, L"Pantone Solid", L"Blue"), eKeyNotFound);
+  EXPECT_EQ(hxcmGetColorFromColorBookName(color, L"Harbor Solid", L"Blue"), eKeyNotFound);
   hxcmClearColorBooks();
 }

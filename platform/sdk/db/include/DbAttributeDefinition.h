@@ -42,6 +42,8 @@ class OdDbAttributeDefinition : public OdDbText {
   OdUInt16 m_fieldLength = 0;
   bool m_lockPosition = false;
   OdDbDxfItemArray m_extra;  // further groups of the subclass, kept as read
-  OdResult readAttdef(OdDbDxfFiler* pFiler);
+  // wholeObject: release-12 data, where this level sees the groups of every
+  // level again and cannot tell unknown groups from theirs.
+  OdResult readAttdef(OdDbDxfFiler* pFiler, bool wholeObject);
 };
 typedef OdSmartPtr<OdDbAttributeDefinition> OdDbAttributeDefinitionPtr;

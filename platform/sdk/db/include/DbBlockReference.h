@@ -43,6 +43,7 @@ class OdDbBlockReference : public OdDbEntity, public OdDbSequenceOwner {
   OdResult explodeToOwnerSpace() const;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
+  using OdDbEntity::getOsnapPoints;
   OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                           const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                           OdGePoint3dArray& snapPoints) const override;
@@ -89,6 +90,10 @@ class OdDbMInsertBlock : public OdDbBlockReference {
   OdString dxfClassName() const override { return OdString(L"INSERT"); }
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
   OdResult dxfInFields_R12(OdDbDxfFiler* pFiler) override;

@@ -72,6 +72,7 @@ class OdDbCurve : public OdDbEntity {
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   OdResult intersectWith(const OdDbEntity* pEntity, OdDb::Intersect intType, OdGePoint3dArray& points,
                          OdInt32 thisGsMarker = 0, OdInt32 otherGsMarker = 0) const override;
+  using OdDbEntity::getOsnapPoints;
   OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                           const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                           OdGePoint3dArray& snapPoints) const override;

@@ -86,9 +86,18 @@ class OdDbEntity : public OdDbObject {
   // The entities this one breaks into (new objects, not in a database).
   virtual OdResult explode(OdRxObjectPtrArray& entitySet) const;
   virtual OdResult explodeToBlock(OdDbBlockTableRecord* pBlockRecord, OdDbObjectIdArray* pIds = nullptr);
+  // Object-snap points of the mode (OdDb::OsnapMode) in world coordinates.
+  // The selection marker is not used: every point of the entity for the
+  // mode is given. Perpendicular and tangent points are seen from the last
+  // point, nearest points from the pick point.
   virtual OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                                   const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                                   OdGePoint3dArray& snapPoints) const;
+  // The same, with the ids of the geometry the points come from (none are
+  // kept here: the list is left as it is).
+  virtual OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                                  const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                                  OdGePoint3dArray& snapPoints, OdIntArray& geomIds) const;
   virtual OdResult getGripPoints(OdGePoint3dArray& gripPoints) const;
   virtual OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult getStretchPoints(OdGePoint3dArray& stretchPoints) const;

@@ -218,18 +218,20 @@ namespace OdDb {
 // Which operands an intersection may extend.
 enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
 
+// Object-snap modes, numbered as snap modes are stored and handed around.
 enum OsnapMode {
   kOsModeEnd = 1,
   kOsModeMid = 2,
   kOsModeCen = 3,
   kOsModeNode = 4,
   kOsModeQuad = 5,
-  kOsModeIns = 6,
-  kOsModePerp = 7,
-  kOsModeTan = 8,
-  kOsModeNear = 9,
-  kOsModeApint = 10,
-  kOsModePar = 11,
-  kOsModeStart = 12
+  kOsModeIntersec = 6,
+  kOsModeIns = 7,
+  kOsModePerp = 8,
+  kOsModeTan = 9,
+  kOsModeNear = 10,
+  kOsModeApint = 11,
+  kOsModePar = 12,
+  kOsModeStart = 13
 };
 }  // namespace OdDb

@@ -8,7 +8,9 @@
 
 class OdDbDatabase;
 class OdDbDatabaseReactor;
+class OdDbLayoutManager;
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
+typedef OdSmartPtr<OdDbLayoutManager> OdDbLayoutManagerPtr;
 
 class OdDbHostAppServices : public OdRxObject {
  public:
@@ -62,6 +64,9 @@ class OdDbHostAppServices : public OdRxObject {
   // Name of the default text font and of the linetype file for the units.
   virtual OdString getAlternateFontName() const { return OdString(L"simplex.shx"); }
   virtual OdString getLineTypeFile(OdDb::MeasurementValue measurement) const;
+  // The layout manager of the host (DbLayoutManager.h); by default one
+  // shared OdDbLayoutManager.
+  virtual OdDbLayoutManagerPtr layoutManager();
 
  private:
   OdDbDatabase* m_pWorkingDb = nullptr;

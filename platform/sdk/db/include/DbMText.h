@@ -65,6 +65,10 @@ class OdDbMText : public OdDbEntity {
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;

@@ -141,6 +141,8 @@ class OdDbObject : public OdRxObject {
   virtual void dxfOutFields_R12(OdDbDxfFiler* pFiler) const;
   // Reads -3 and 1001 sections from the filer into this object.
   OdResult dxfInXData(OdDbDxfFiler* pFiler);
+  // Writes the extended data: of every application with allXdata, else of
+  // those named in regapps (comma-separated, "*" for all; none when empty).
   void dxfOutXData(OdDbDxfFiler* pFiler, bool allXdata, const OdChar* regapps) const;
   // Name under which the object is written (0 group), by its class.
   virtual OdString dxfClassName() const;

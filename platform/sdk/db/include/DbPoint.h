@@ -23,6 +23,7 @@ class OdDbPoint : public OdDbEntity {
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
+  using OdDbEntity::getOsnapPoints;
   OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                           const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                           OdGePoint3dArray& snapPoints) const override;

@@ -38,6 +38,10 @@ class OdDbPolygonMesh : public OdDbEntity, public OdDbSequenceOwner {
   void getOwnedIds(OdDbObjectIdArray& ids) const override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
   OdResult dxfInFields_R12(OdDbDxfFiler* pFiler) override;

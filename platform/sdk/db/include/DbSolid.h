@@ -18,6 +18,10 @@ class OdDbSolid : public OdDbEntity {
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
@@ -54,6 +58,10 @@ class OdDbFace : public OdDbEntity {
   OdResult makeEdgeInvisibleAt(OdUInt16 index);
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;

@@ -35,8 +35,14 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord {
   bool backClipEnabled() const { return (m_viewMode & 4) != 0; }
   OdInt16 viewMode() const { return m_viewMode; }
   void setViewMode(OdInt16 mode);
+  // Legacy render modes, kept in step with the visual style.
+  enum RenderMode { k2DOptimized = 0, kWireframe = 1, kHiddenLine = 2, kFlatShaded = 3, kGouraudShaded = 4,
+                    kFlatShadedWithWireframe = 5, kGouraudShadedWithWireframe = 6 };
   OdInt16 renderMode() const { return m_renderMode; }
   void setRenderMode(OdInt16 mode);
+  // The visual style (DbVisualStyle.h) the view shows the drawing with.
+  OdDbObjectId visualStyle() const { return m_visualStyle; }
+  void setVisualStyle(const OdDbObjectId& id);
   void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
   void setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
   void setUcsToWorld();
@@ -61,6 +67,7 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord {
   OdInt16 m_orthoType = 0;
   double m_elevation = 0.0;
   bool m_hasUcs = false;
+  OdDbObjectId m_visualStyle;
   // Reads one group of the shared fields; false when the code is not one.
   bool readViewItem(OdDbDxfFiler* pFiler, int code);
   void writeUcs(OdDbDxfFiler* pFiler) const;

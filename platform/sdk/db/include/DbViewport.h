@@ -54,9 +54,19 @@ class OdDbViewport : public OdDbEntity {
   void setNonRectClipOff();
   OdString annotationScaleName() const { return m_annoScale; }
   void setAnnotationScaleName(const OdString& name);
+  // Legacy render mode (OdDbAbstractViewTableRecord::RenderMode) and the
+  // visual style the viewport shows the drawing with.
+  OdInt16 renderMode() const;
+  void setRenderMode(OdInt16 mode);
+  OdDbObjectId visualStyle() const;
+  void setVisualStyle(const OdDbObjectId& id);
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::getOsnapPoints;
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
+                          OdGePoint3dArray& snapPoints) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -220,12 +220,6 @@ OdResult OdDbBlockReference::moveGripPointsAt(const OdIntArray& idx, const OdGeV
   return transformBy(OdGeMatrix3d::translation(off));
 }
 
-OdResult OdDbBlockReference::getOsnapPoints(OdDb::OsnapMode mode, OdInt32, const OdGePoint3d&, const OdGePoint3d&,
-                                            const OdGeMatrix3d&, OdGePoint3dArray& snaps) const {
-  if (mode == OdDb::kOsModeIns) snaps.append(m_position);
-  return eOk;
-}
-
 OdResult OdDbBlockReference::subErase(bool erasing) {
   eraseSubs(erasing);
   return eOk;

@@ -443,37 +443,6 @@ OdResult OdDbCurve::intersectWith(const OdDbEntity* pEntity, OdDb::Intersect int
   return eOk;
 }
 
-OdResult OdDbCurve::getOsnapPoints(OdDb::OsnapMode mode, OdInt32, const OdGePoint3d& pick, const OdGePoint3d& last,
-                                   const OdGeMatrix3d&, OdGePoint3dArray& snaps) const {
-  auto g = geOf(this);
-  if (!g) return eOk;
-  double s, e;
-  getStartParam(s);
-  getEndParam(e);
-  switch (mode) {
-    case OdDb::kOsModeEnd:
-      if (!isClosed()) {
-        snaps.append(g->evalPoint(s));
-        snaps.append(g->evalPoint(e));
-      }
-      break;
-    case OdDb::kOsModeMid: {
-      double len = g->length(s, e);
-      snaps.append(g->evalPoint(g->paramAtLength(s, len / 2)));
-      break;
-    }
-    case OdDb::kOsModeNear: snaps.append(g->closestPointTo(pick)); break;
-    case OdDb::kOsModePerp: {
-      OdGePoint3d p = g->closestPointTo(last);
-      snaps.append(p);
-      break;
-    }
-    case OdDb::kOsModeStart: snaps.append(g->evalPoint(s)); break;
-    default: break;
-  }
-  return eOk;
-}
-
 OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const {
   auto g = geOf(this);
   if (!g) return OdDbEntity::getPlane(plane, planarity);
@@ -491,16 +460,4 @@ OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
   }
   planarity = OdDb::kNonPlanar;
   return eOk;
-}
-
-void oddbCleanBulges(const OdGePoint3dArray& points, OdGeDoubleArray& bulges, bool closed) {
-  const unsigned n = points.size();
-  for (unsigned i = 0; i < bulges.size() && i < n; ++i) {
-    if (!std::isfinite(bulges[i])) {
-      bulges[i] = 0.0;
-      continue;
-    }
-    if (i + 1 == n && !closed) continue;
-    if (points[i].isEqualTo(points[(i + 1) % n], OdGeTol(0.0))) bulges[i] = 0.0;
-  }
 }

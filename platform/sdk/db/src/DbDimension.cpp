@@ -285,7 +285,19 @@ OdResult OdDbDimension::readFields(OdDbDxfFiler* f, bool r12) {
         case 53: m_textRotation = f->rdAngle(); break;
         case 51: m_horizRotation = f->rdAngle(); break;
         case 210: { OdGeVector3d n; f->rdVector3d(n); if (!n.isZeroLength()) m_normal = n.normal(); break; }
-        default: m_extra.push_back(oddbReadRawItem(f, code)); break;
+        // The version flag of the class data, written again with it.
+        case 280: if (!r12) f->rdInt16(); break;
+        case 290: case 291: case 292: case 293:
+          // Which kind points are set, in copies (files know it from the
+          // points present).
+          if (!file && !r12) m_has[code - 290 + 3] = f->rdBool();
+          else if (!r12) m_extra.push_back(oddbReadRawItem(f, code));
+          break;
+        default:
+          // Release-12 data shows this level the groups of every level:
+          // none of them is unknown.
+          if (!r12) m_extra.push_back(oddbReadRawItem(f, code));
+          break;
       }
     }
     // Later subclass sections of the kind.

@@ -786,6 +786,8 @@ const ClassDef kClasses[] = {
     {"IMAGEDEF", "AcDbRasterImageDef", 0},
     {"IMAGEDEF_REACTOR", "AcDbRasterImageDefReactor", 0},
     {"RASTERVARIABLES", "AcDbRasterVariables", 0},
+    {"VISUALSTYLE", "AcDbVisualStyle", 0},
+    {"DIMASSOC", "AcDbDimAssoc", 0},
 };
 
 bool r12Entity(const OdString& n) {

@@ -241,10 +241,6 @@ OdResult OdDbEntity::explodeToBlock(OdDbBlockTableRecord* pBlock, OdDbObjectIdAr
   return eOk;
 }
 
-OdResult OdDbEntity::getOsnapPoints(OdDb::OsnapMode, OdInt32, const OdGePoint3d&, const OdGePoint3d&,
-                                    const OdGeMatrix3d&, OdGePoint3dArray&) const {
-  return eOk;
-}
 OdResult OdDbEntity::getGripPoints(OdGePoint3dArray&) const { return eOk; }
 OdResult OdDbEntity::moveGripPointsAt(const OdIntArray&, const OdGeVector3d&) { return eNotApplicable; }
 OdResult OdDbEntity::getStretchPoints(OdGePoint3dArray& pts) const { return getGripPoints(pts); }

@@ -221,7 +221,3 @@ T* oddbRaw(const OdDbObjectId& id) {
 // While set, records copied with kDrcXrefMangleName are named
 // "prefix|name" (the content of an external reference).
 void oddbSetXrefClonePrefix(const OdString& prefix);
-
-// Bulges fit for a curve through the points: none on a segment of no
-// length, none that is not a number.
-void oddbCleanBulges(const OdGePoint3dArray& points, OdGeDoubleArray& bulges, bool closed);

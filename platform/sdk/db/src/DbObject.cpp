@@ -32,6 +32,24 @@ struct OdDbObject::XDataStore {
 
 bool oddbIsLayerLocked(const OdDbObjectId& layerId);
 
+namespace {
+// An entity on a locked layer is not changed. An erased one may still be
+// opened for write: restoring it is how it comes back.
+bool refusedByLockedLayer(const OdDbObject* o) {
+  return o->isKindOf(OdDbEntity::desc()) && !o->isErased() &&
+         oddbIsLayerLocked(static_cast<const OdDbEntity*>(o)->layerId());
+}
+
+// Marks an object as telling its reactors of a change, for as long as it
+// does (also when a reactor throws).
+struct NotifyingScope {
+  OdUInt32& flags;
+  OdUInt32 bit;
+  NotifyingScope(OdUInt32& f, OdUInt32 b) : flags(f), bit(b) { flags |= bit; }
+  ~NotifyingScope() { flags &= ~bit; }
+};
+}  // namespace
+
 OdDbObject::OdDbObject() = default;
 
 OdDbObject::~OdDbObject() { delete m_pXData; }
@@ -84,17 +102,20 @@ void OdDbObject::assertNotifyEnabled() const {
 OdResult OdDbObject::upgradeOpen() {
   if (m_openMode == OdDb::kForWrite || m_id.isNull()) return eOk;
   if (m_openMode == OdDb::kNotOpen) return eNotOpenForRead;
-  if (isKindOf(OdDbEntity::desc()) && oddbIsLayerLocked(static_cast<OdDbEntity*>(this)->layerId()))
-    return eOnLockedLayer;
+  if (refusedByLockedLayer(this)) return eOnLockedLayer;
   OdDbObjectInternals::onOpen(this, OdDb::kForWrite);
   return eOk;
 }
 
 OdResult OdDbObject::downgradeOpen() {
   if (m_openMode != OdDb::kForWrite || m_id.isNull()) return eOk;
-  if (m_flags & (kModified | kModifiedXData)) {
+  if ((m_flags & (kModified | kModifiedXData)) && !(m_flags & kNotifying)) {
     OdDbStub* s = oddb::stubOf(m_id);
-    if (s) s->db->impl()->fireModified(this);
+    if (s) {
+      // Reactors see the object as modified while they are told of it.
+      NotifyingScope telling(m_flags, kNotifying);
+      s->db->impl()->fireModified(this);
+    }
     m_flags &= ~(kModified | kModifiedXData);
   }
   m_openMode = OdDb::kForRead;
@@ -138,13 +159,23 @@ void OdDbObjectInternals::onClose(OdDbObject* o) {
   bool wasWrite = o->m_openMode == OdDb::kForWrite;
   bool changed = (o->m_flags & (OdDbObject::kModified | OdDbObject::kModifiedXData)) != 0;
   bool isNew = (o->m_flags & OdDbObject::kNew) != 0;
+  // A reactor that opened the object again while it is being told of its
+  // change closes it here: the outer close finishes the notification.
+  const bool nested = (o->m_flags & OdDbObject::kNotifying) != 0;
   o->m_openMode = OdDb::kNotOpen;
   o->m_openCount = 0;
-  o->m_flags &= ~(OdDbObject::kModified | OdDbObject::kModifiedXData | OdDbObject::kNew | OdDbObject::kEraseToggled);
   OdDbStub* s = oddb::stubOf(o->m_id);
-  if (wasWrite && s && (changed || isNew)) {
-    s->db->incDBMOD();
-    if (!isNew) s->db->impl()->fireModified(o);
+  if (!nested) {
+    if (wasWrite && s && (changed || isNew)) {
+      s->db->incDBMOD();
+      if (!isNew) {
+        // Reactors see the object as modified while they are told of it;
+        // the state is cleared after.
+        NotifyingScope telling(o->m_flags, OdDbObject::kNotifying);
+        s->db->impl()->fireModified(o);
+      }
+    }
+    o->m_flags &= ~(OdDbObject::kModified | OdDbObject::kModifiedXData | OdDbObject::kNew | OdDbObject::kEraseToggled);
   }
   std::vector<OdDbObjectReactor*> rs = o->m_transReactors;
   for (auto* r : rs) r->objectClosed(o->m_id);
@@ -160,9 +191,7 @@ OdResult oddbOpenObject(OdDbObjectPtr& pObj, const OdDbObjectId& id, OdDb::OpenM
   if (!s->obj) return eKeyNotFound;
   if (s->erased && !openErased) return eWasErased;
   OdDbObject* o = s->obj;
-  if (mode == OdDb::kForWrite && o->isKindOf(OdDbEntity::desc()) &&
-      oddbIsLayerLocked(static_cast<OdDbEntity*>(o)->layerId()))
-    return eOnLockedLayer;
+  if (mode == OdDb::kForWrite && refusedByLockedLayer(o)) return eOnLockedLayer;
   OdDbObjectInternals::onOpen(o, mode);
   // The pointer takes a reference without running the close check.
   o->addRef();
@@ -323,6 +352,8 @@ void OdDbObject::removeXData(const OdString& regappName) {
 
 void OdDbObject::dxfOutXData(OdDbDxfFiler* pFiler, bool allXdata, const OdChar* regapps) const {
   if (!m_pXData || m_pXData->apps.empty()) return;
+  // Without allXdata only the applications named in the comma-separated
+  // list are written ("*" names them all); an empty list names none.
   std::vector<OdString> filter;
   if (!allXdata && regapps && *regapps) {
     OdString all(regapps);
@@ -336,10 +367,8 @@ void OdDbObject::dxfOutXData(OdDbDxfFiler* pFiler, bool allXdata, const OdChar* 
       if (!name.isEmpty()) filter.push_back(name);
       start = comma + 1;
     }
-    if (filter.empty()) allXdata = true;
-  } else {
-    allXdata = true;
   }
+  if (!allXdata && filter.empty()) return;
   bool started = false;
   for (const auto& app : m_pXData->apps) {
     if (!allXdata) {

@@ -44,12 +44,6 @@ OdResult OdDbPoint::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d& 
   return eOk;
 }
 
-OdResult OdDbPoint::getOsnapPoints(OdDb::OsnapMode mode, OdInt32, const OdGePoint3d&, const OdGePoint3d&,
-                                   const OdGeMatrix3d&, OdGePoint3dArray& snaps) const {
-  if (mode == OdDb::kOsModeNode || mode == OdDb::kOsModeNear) snaps.append(m_position);
-  return eOk;
-}
-
 void OdDbPoint::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbPoint"));

@@ -135,7 +135,8 @@ OdDbPolyline::SegType OdDbPolyline::segType(unsigned int i) const {
     j = 0;
   }
   if (m_verts[i].pt.isEqualTo(m_verts[j].pt)) return kCoincident;
-  return std::fabs(m_verts[i].bulge) > 1e-12 ? kArc : kLine;
+  const double b = m_verts[i].bulge;
+  return std::isfinite(b) && std::fabs(b) > 1e-12 ? kArc : kLine;
 }
 
 OdResult OdDbPolyline::getLineSegAt(unsigned int i, OdGeLineSeg3d& seg) const {
@@ -256,7 +257,6 @@ OdResult OdDbPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
     pts.append(toWorld(v.pt));
     bulges.append(v.bulge);
   }
-  oddbCleanBulges(pts, bulges, m_closed);
   auto* pl = new OdGePolyline3d();
   pl->setFitData(pts, hasBulges() ? bulges : OdGeDoubleArray(), m_normal, m_closed);
   c = pl;
@@ -414,7 +414,7 @@ OdResult OdDbPolyline::getArea(double& area) const {
     const OdGePoint2d& q = m_verts[(i + 1) % n].pt;
     a += p.x * q.y - q.x * p.y;
     double b = m_verts[i].bulge;
-    if (b != 0) {
+    if (b != 0 && std::isfinite(b) && p != q) {
       double theta = 4.0 * std::atan(b);
       double chord = p.distanceTo(q);
       double r = chord / (2.0 * std::sin(std::fabs(theta) / 2.0));

@@ -300,7 +300,6 @@ OdResult OdDb2dPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
     bulges.append(v->bulge());
   }
   if (pts.isEmpty()) return eDegenerateGeometry;
-  oddbCleanBulges(pts, bulges, isClosed());
   auto* pl = new OdGePolyline3d();
   pl->setFitData(pts, bulges, m_normal, isClosed());
   c = pl;

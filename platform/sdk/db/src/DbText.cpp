@@ -267,7 +267,7 @@ void OdDbAttributeDefinition::dxfOutFields(OdDbDxfFiler* f) const {
   oddbWriteRawItems(f, m_extra);
 }
 
-OdResult OdDbAttributeDefinition::readAttdef(OdDbDxfFiler* f) {
+OdResult OdDbAttributeDefinition::readAttdef(OdDbDxfFiler* f, bool wholeObject) {
   bool sawVersion = false;
   m_extra.clear();
   while (!f->atEOF()) {
@@ -283,7 +283,9 @@ OdResult OdDbAttributeDefinition::readAttdef(OdDbDxfFiler* f) {
         if (sawVersion) m_lockPosition = f->rdInt16() != 0;
         sawVersion = true;
         break;
-      default: m_extra.push_back(oddbReadRawItem(f, code)); break;
+      default:
+        if (!wholeObject) m_extra.push_back(oddbReadRawItem(f, code));
+        break;
     }
   }
   if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
@@ -303,7 +305,7 @@ OdResult OdDbAttributeDefinition::dxfInFields(OdDbDxfFiler* f) {
   }
   finishRead(f, pos, align, haveAlign);
   f->atSubclassData(OdString(L"AcDbAttributeDefinition"));
-  return readAttdef(f);
+  return readAttdef(f, false);
 }
 
 void OdDbAttributeDefinition::dxfOutFields_R12(OdDbDxfFiler* f) const {
@@ -320,7 +322,7 @@ OdResult OdDbAttributeDefinition::dxfInFields_R12(OdDbDxfFiler* f) {
   OdResult res = OdDbText::dxfInFields_R12(f);
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbAttributeDefinition"));
-  return readAttdef(f);
+  return readAttdef(f, true);
 }
 
 // ---- attributes ------------------------------------------------------------------
@@ -369,7 +371,7 @@ void OdDbAttribute::dxfOutFields(OdDbDxfFiler* f) const {
   oddbWriteRawItems(f, m_extra);
 }
 
-OdResult OdDbAttribute::readAttrib(OdDbDxfFiler* f) {
+OdResult OdDbAttribute::readAttrib(OdDbDxfFiler* f, bool wholeObject) {
   bool sawVersion = false;
   m_extra.clear();
   while (!f->atEOF()) {
@@ -384,7 +386,9 @@ OdResult OdDbAttribute::readAttrib(OdDbDxfFiler* f) {
         if (sawVersion) m_lockPosition = f->rdInt16() != 0;
         sawVersion = true;
         break;
-      default: m_extra.push_back(oddbReadRawItem(f, code)); break;
+      default:
+        if (!wholeObject) m_extra.push_back(oddbReadRawItem(f, code));
+        break;
     }
   }
   if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
@@ -404,7 +408,7 @@ OdResult OdDbAttribute::dxfInFields(OdDbDxfFiler* f) {
   }
   finishRead(f, pos, align, haveAlign);
   f->atSubclassData(OdString(L"AcDbAttribute"));
-  return readAttrib(f);
+  return readAttrib(f, false);
 }
 
 void OdDbAttribute::dxfOutFields_R12(OdDbDxfFiler* f) const {
@@ -420,5 +424,5 @@ OdResult OdDbAttribute::dxfInFields_R12(OdDbDxfFiler* f) {
   OdResult res = OdDbText::dxfInFields_R12(f);
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbAttribute"));
-  return readAttrib(f);
+  return readAttrib(f, true);
 }

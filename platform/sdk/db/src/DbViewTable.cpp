@@ -25,6 +25,7 @@ void OdDbAbstractViewTableRecord::setPerspectiveEnabled(bool on) {
 }
 void OdDbAbstractViewTableRecord::setViewMode(OdInt16 mode) { assertWriteEnabled(); m_viewMode = mode; }
 void OdDbAbstractViewTableRecord::setRenderMode(OdInt16 mode) { assertWriteEnabled(); m_renderMode = mode; }
+void OdDbAbstractViewTableRecord::setVisualStyle(const OdDbObjectId& id) { assertWriteEnabled(); m_visualStyle = id; }
 void OdDbAbstractViewTableRecord::getUcs(OdGePoint3d& o, OdGeVector3d& x, OdGeVector3d& y) const {
   o = m_ucsOrigin;
   x = m_ucsX;
@@ -52,6 +53,7 @@ bool OdDbAbstractViewTableRecord::readViewItem(OdDbDxfFiler* f, int code) {
     case 112: f->rdVector3d(m_ucsY); return true;
     case 79: m_orthoType = f->rdInt16(); return true;
     case 146: m_elevation = f->rdDouble(); return true;
+    case 348: m_visualStyle = f->rdObjectId(); return true;
     default: return false;
   }
 }
@@ -95,6 +97,7 @@ void OdDbViewTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const {
   pFiler->wrInt16(281, m_renderMode);
   pFiler->wrInt16(72, m_hasUcs ? 1 : 0);
   if (m_hasUcs) writeUcs(pFiler);
+  if (!m_visualStyle.isNull()) pFiler->wrObjectId(348, m_visualStyle);
   if (pFiler->filerType() != OdDb::kFileFiler && pFiler->filerType() != OdDb::kBagFiler) {
     pFiler->wrString(1, m_layerState);
     pFiler->wrString(3, m_annoScale);
@@ -195,6 +198,7 @@ void OdDbViewportTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const {
   pFiler->wrInt16(281, m_renderMode);
   pFiler->wrInt16(65, m_ucsVp ? 1 : 0);
   writeUcs(pFiler);
+  if (!m_visualStyle.isNull()) pFiler->wrObjectId(348, m_visualStyle);
 }
 
 OdResult OdDbViewportTableRecord::readFields(OdDbDxfFiler* pFiler) {

@@ -42,6 +42,10 @@ class OdGePolyline3d : public OdGeCurve3d {
   bool isClosedFlag() const { return m_closed; }
   int degree() const { return 1; }
   int numSegments() const;
+  // Whether segment i is an arc: a bulge that is a finite number other than
+  // 0 on a segment whose ends differ (within the global tolerance). Every
+  // other segment, a degenerate one included, is straight.
+  bool isArcSegment(int i) const;
   // Segment i as a line segment or arc (a new curve the caller deletes).
   OdGeCurve3d* segmentAt(int i) const;
 

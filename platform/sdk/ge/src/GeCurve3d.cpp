@@ -637,7 +637,7 @@ OdGeCurve3d* OdGeCurve3d::subCurve(double fromParam, double toParam) const {
         const double bu = pl->bulgeAt(i);
         pts.append(evalPoint(a));
         // A partial arc keeps its curvature: the bulge of the covered angle.
-        bul.append(bu == 0.0 ? 0.0 : std::tan(std::atan(bu) * (b - a)));
+        bul.append(pl->isArcSegment(i) ? std::tan(std::atan(bu) * (b - a)) : 0.0);
       }
       pts.append(evalPoint(toParam));
       bul.append(0.0);

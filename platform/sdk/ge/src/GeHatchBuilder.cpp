@@ -290,7 +290,7 @@ void OdGeHatchBuilder::addPolyline(const OdGePoint2dArray& points, const OdGeDou
   for (unsigned i = 0; i + 1 < points.size(); ++i) {
     const double b = i < bulges.size() ? bulges[i] : 0.0;
     if (points[i].isEqualTo(points[i + 1], OdGeTol(0.0))) continue;
-    if (std::fabs(b) <= 1e-10)
+    if (!std::isfinite(b) || std::fabs(b) <= 1e-10)
       addLineSeg(points[i], points[i + 1], tag);
     else
       m_impl->add(new OdGeCircArc2d(points[i], points[i + 1], b, false), tag);

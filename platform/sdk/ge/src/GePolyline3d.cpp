@@ -74,12 +74,23 @@ OdGeCurve3d& OdGePolyline3d::reverseParam() {
   return *this;
 }
 
+bool OdGePolyline3d::isArcSegment(int i) const {
+  if (i < 0 || i >= numSegments()) return false;
+  const double bu = bulgeAt(i);
+  if (bu == 0.0 || !std::isfinite(bu)) return false;
+  // Ends that coincide have no chord to bend: the segment is a point, and
+  // an arc through it would have no radius or centre.
+  const OdGePoint3d& a = m_points[unsigned(i)];
+  const OdGePoint3d& b = m_points[unsigned((i + 1) % numFitPoints())];
+  return !a.isEqualTo(b);
+}
+
 OdGeCurve3d* OdGePolyline3d::segmentAt(int i) const {
   const int n = numFitPoints();
   if (i < 0 || i >= numSegments()) return nullptr;
   const OdGePoint3d a = m_points[unsigned(i)], b = m_points[unsigned((i + 1) % n)];
+  if (!isArcSegment(i)) return new OdGeLineSeg3d(a, b);
   const double bu = bulgeAt(i);
-  if (bu == 0.0 || a.isEqualTo(b, OdGeTol(0.0))) return new OdGeLineSeg3d(a, b);
   // Arc from a to b turning by 4 atan(bulge) about the normal.
   const double theta = 4.0 * std::atan(bu);
   const OdGeVector3d chord = b - a;
@@ -108,8 +119,7 @@ OdGePoint3d OdGePolyline3d::evaluate(double param, int numDeriv, OdGeVector3d* d
   i = std::max(0, std::min(i, segs - 1));
   const double f = param - i;
   const OdGePoint3d a = m_points[unsigned(i)], b = m_points[unsigned((i + 1) % n)];
-  const double bu = bulgeAt(i);
-  if (bu == 0.0) {
+  if (!isArcSegment(i)) {
     if (numDeriv >= 1) d[0] = b - a;
     if (numDeriv >= 2) d[1] = OdGeVector3d();
     return a + (b - a) * f;

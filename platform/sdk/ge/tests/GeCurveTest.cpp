@@ -3,8 +3,10 @@
 // answers near the origin and near 1e6.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "GeCircArc2d.h"
 #include "GeCircArc3d.h"
@@ -459,3 +461,60 @@ TEST(GeCompositeCurve3d, ParametersFollowPieces) {
   const OdGeCompositeCurve3d cp(c);
   EXPECT_TRUE(cp.isEqualTo(c));
 }
+
+// Segment i of a polyline is an arc only when its bulge is a finite number
+// other than 0 and its ends differ; evaluation, the segment curve and
+// sub-curves must all agree on that.
+struct SegmentKindCase {
+  const char* name;
+  OdGePoint3d a, b;
+  double bulge;
+  bool arc;
+};
+
+class PolylineSegmentKind : public ::testing::TestWithParam<SegmentKindCase> {};
+
+TEST_P(PolylineSegmentKind, EvaluationAgreesWithTheSegmentCurve) {
+  const SegmentKindCase& c = GetParam();
+  // Segment 0 under test, then an ordinary segment after it.
+  OdGePolyline3d pl;
+  pl.setFitData(OdGePoint3dArray{c.a, c.b, c.b + OdGeVector3d(4, 0, 0)}, OdGeDoubleArray{c.bulge, 0.0, 0.0},
+                OdGeVector3d::kZAxis, false);
+  EXPECT_EQ(pl.isArcSegment(0), c.arc);
+  std::unique_ptr<OdGeCurve3d> seg(pl.segmentAt(0));
+  ASSERT_TRUE(seg);
+  EXPECT_EQ(seg->type(), c.arc ? OdGe::kCircArc3d : OdGe::kLineSeg3d);
+  OdGeInterval iv;
+  seg->getInterval(iv);
+  for (double f : {0.0, 0.25, 0.5, 1.0}) {
+    OdGeVector3d d[2];
+    const OdGePoint3d p = pl.evaluate(f, 2, d);
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << f;
+    ASSERT_TRUE(std::isfinite(d[0].length()) && std::isfinite(d[1].length())) << f;
+    EXPECT_TRUE(near3(p, seg->evalPoint(iv.lowerBound() + f * iv.length()), 1e-12)) << f;
+  }
+  EXPECT_TRUE(std::isfinite(pl.length()));
+  EXPECT_NEAR(pl.length(), seg->length() + 4.0, 1e-12);
+  // Half of the segment keeps its kind.
+  std::unique_ptr<OdGeCurve3d> half(pl.subCurve(0.0, 0.5));
+  ASSERT_TRUE(half);
+  ASSERT_EQ(half->type(), OdGe::kPolyline3d);
+  EXPECT_EQ(static_cast<OdGePolyline3d&>(*half).isArcSegment(0), c.arc);
+  EXPECT_TRUE(near3(half->evalPoint(1.0), pl.evalPoint(0.5), 1e-12));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ge, PolylineSegmentKind,
+    ::testing::Values(SegmentKindCase{"straight", {0, 0, 0}, {10, 0, 0}, 0.0, false},
+                      SegmentKindCase{"half circle", {0, 0, 0}, {10, 0, 0}, 1.0, true},
+                      SegmentKindCase{"clockwise quarter", {0, 0, 0}, {10, 0, 0}, -std::tan(OdaPI / 8), true},
+                      SegmentKindCase{"no length, with a bulge", {5, 5, 0}, {5, 5, 0}, 1.0, false},
+                      SegmentKindCase{"shorter than the tolerance", {5, 5, 0}, {5 + 1e-12, 5, 0}, 0.5, false},
+                      SegmentKindCase{"bulge not a number", {0, 0, 0}, {10, 0, 0}, std::nan(""), false},
+                      SegmentKindCase{"infinite bulge", {0, 0, 0}, {10, 0, 0}, HUGE_VAL, false}),
+    [](const ::testing::TestParamInfo<SegmentKindCase>& i) {
+      std::string n = i.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });

@@ -5,6 +5,8 @@
 
 #include "SmartPtr.h"
 
+class OdRxModule;
+
 class OdRxClass : public OdRxObject {
  public:
   ODRX_DECLARE_MEMBERS(OdRxClass);
@@ -44,6 +46,12 @@ class OdRxClass : public OdRxObject {
   OdRxObjectPtr getX(const OdRxClass* pProtocolClass);
   OdRxObjectPtr delX(OdRxClass* pProtocolClass);
 
+  // The module that was being initialised when the class was registered
+  // (null for classes of the SDK and the host); cleared when the module
+  // unloads.
+  OdRxModule* module() const { return m_pModule; }
+  void setModule(OdRxModule* pModule) { m_pModule = pModule; }
+
   // Set by the class registry.
   void setParent(OdRxClass* pParent) { m_pParent = pParent; }
   const OdString& parentName() const { return m_parentName; }
@@ -60,6 +68,7 @@ class OdRxClass : public OdRxObject {
   OdString m_dxfName;
   OdString m_appName;
   OdRxClass* m_pParent = nullptr;
+  OdRxModule* m_pModule = nullptr;
   OdPseudoConstructorType m_pseudoConstructor = nullptr;
   AppNameChangeFuncPtr m_appNameChange = nullptr;
   int m_dwgVer = 0;

@@ -20,13 +20,17 @@ typedef OdSmartPtr<OdRxModule> OdRxModulePtr;
 class OdRxExtendModule : public OdRxModule {
  public:
   ODRX_DECLARE_MEMBERS(OdRxExtendModule);
-  virtual bool isHxmExtend() const { return false; }
+  // Whether the module is a host plug-in extension (loaded from a ".hxm"
+  // file; the dynamic linker marks it).
+  virtual bool isHxmExtend() const { return m_hxm; }
+  void setHxmExtend(bool on) { m_hxm = on; }
   virtual void addLoadReference() { ++m_loadRefs; }
   virtual void releaseLoadReference() { if (m_loadRefs > 0) --m_loadRefs; }
   virtual long loadReference() const { return m_loadRefs; }
 
  private:
   long m_loadRefs = 0;
+  bool m_hxm = false;
 };
 
 class OdRxDLinkerReactor;
@@ -78,6 +82,9 @@ class OdRxDLinkerReactor {
 };
 
 OdRxDynamicLinker* odrxDynamicLinker();
+// The module whose initialisation is running (classes registered now
+// belong to it), or null.
+OdRxModule* odrxModuleBeingInitialised();
 
 // Maps a Windows module name to the file name of this platform:
 // "x.dll" -> "libx.so", "x.exe" -> "x", others unchanged; folders kept.

@@ -4,6 +4,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,22 @@ std::string rootFolder() {
 std::string baseName(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+OdRxModule* g_initialising = nullptr;
+
+bool endsWith(const std::string& s, const char* tail) {
+  size_t n = std::strlen(tail);
+  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Classes a module left registered no longer point to it once it is gone.
+void forgetClassesOf(OdRxModule* module) {
+  OdRxDictionaryPtr dict = odrxClassDictionary();
+  for (OdRxDictionaryIteratorPtr it = dict->newIterator(); !it->done(); it->next()) {
+    OdRxClass* c = static_cast<OdRxClass*>(it->object().get());
+    if (c && c->module() == module) c->setModule(nullptr);
+  }
 }
 
 struct LoadedModule {
@@ -131,7 +148,14 @@ class RxDynamicLinkerImpl : public OdRxDynamicLinker {
     }
     module->addRef();
     m_modules.push_back(LoadedModule{loadedPath, baseName(loadedPath), handle, module});
-    module->initApp();
+    if (auto* ext = dynamic_cast<OdRxExtendModule*>(module)) ext->setHxmExtend(endsWith(loadedPath, ".hxm"));
+    {
+      // Classes registered while the module starts belong to it.
+      OdRxModule* outer = g_initialising;
+      g_initialising = module;
+      module->initApp();
+      g_initialising = outer;
+    }
     for (auto* r : std::vector<OdRxDLinkerReactor*>(m_reactors)) r->rxAppLoaded(module);
     return OdRxModulePtr(module);
   }
@@ -193,6 +217,7 @@ class RxDynamicLinkerImpl : public OdRxDynamicLinker {
     LoadedModule m = m_modules[i];
     for (auto* r : std::vector<OdRxDLinkerReactor*>(m_reactors)) r->rxAppWillBeUnloaded(m.module);
     m.module->uninitApp();
+    forgetClassesOf(m.module);
     m_modules.erase(m_modules.begin() + long(i));
     m_locked.erase(m.module);
     m_mdiAware.erase(m.module);
@@ -217,3 +242,5 @@ OdRxDynamicLinker* odrxDynamicLinker() {
   static OdStaticRxObject<RxDynamicLinkerImpl> s_linker;
   return &s_linker;
 }
+
+OdRxModule* odrxModuleBeingInitialised() { return g_initialising; }

@@ -137,6 +137,7 @@ OdRxClass* newOdRxClass(const OdString& className, OdRxClass* pParent, OdPseudoC
   cls->m_appName = appName;
   cls->m_appNameChange = appNameChangeFunc;
   cls->m_customFlags = customFlags;
+  cls->m_pModule = odrxModuleBeingInitialised();
   dict->putAt(className, cls);
   cls->release();
   return cls;

@@ -139,6 +139,7 @@ class CComboBox : public CWnd {
   int SetTopIndex(int index) { return int(SendMessage(CB_SETTOPINDEX, WPARAM(index))); }
   int GetTopIndex() const { return int(SendMessage(CB_GETTOPINDEX)); }
   BOOL SetMinVisibleItems(int n) { return BOOL(SendMessage(CB_SETMINVISIBLE, WPARAM(n))); }
+  BOOL GetComboBoxInfo(PCOMBOBOXINFO info) const { return ::GetComboBoxInfo(m_hWnd, info); }
   virtual void DrawItem(LPDRAWITEMSTRUCT dis) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) {}
   virtual int CompareItem(LPCOMPAREITEMSTRUCT cis) { return 0; }

@@ -162,6 +162,16 @@ struct AFX_MSGMAP {
 #define ON_WM_DELETEITEM() \
   HX_MSG_ENTRY(WM_DELETEITEM, HX_THIS(t)->OnDeleteItem(int(c.wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(c.lParam)))
 #define ON_WM_SYSCOMMAND() HX_MSG_ENTRY(WM_SYSCOMMAND, HX_THIS(t)->OnSysCommand(UINT(c.wParam), c.lParam))
+// A list box asks its owner about a key (the answer: -2 handled, -1 the
+// list's own handling, else the entry to move to).
+#define ON_WM_VKEYTOITEM()                                                                                      \
+  HX_MSG_ENTRY(WM_VKEYTOITEM, c.result = HX_THIS(t)->OnVKeyToItem(                                              \
+                                  LOWORD(c.wParam), reinterpret_cast<CListBox*>(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))), \
+                                  HIWORD(c.wParam)))
+#define ON_WM_CHARTOITEM()                                                                                      \
+  HX_MSG_ENTRY(WM_CHARTOITEM, c.result = HX_THIS(t)->OnCharToItem(                                              \
+                                  LOWORD(c.wParam), reinterpret_cast<CListBox*>(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))), \
+                                  HIWORD(c.wParam)))
 #define ON_WM_QUERYDRAGICON() \
   HX_MSG_ENTRY(WM_QUERYDRAGICON, c.result = reinterpret_cast<LRESULT>(HX_THIS(t)->OnQueryDragIcon()))
 #define ON_WM_CONTEXTMENU() \

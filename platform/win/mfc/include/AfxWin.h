@@ -5,12 +5,14 @@
 
 #include "AfxColl.h"
 #include "AfxGdi.h"
+#include "AfxMenu.h"
 #include "AfxMsgMap.h"
 #include "HxWinDriver.h"
 
 class CWnd;
 class CDataExchange;
 class CScrollBar;
+class CListBox;
 class CFrameWnd;
 class CWinApp;
 
@@ -169,6 +171,9 @@ class CWnd : public CCmdTarget {
   CFont* GetFont() const;
   void SetIcon(HICON, BOOL) {}
   HICON GetIcon(BOOL) const { return nullptr; }
+  // The window's system menu (a temporary object), null for a window
+  // without one; revert TRUE puts the standard menu back.
+  CMenu* GetSystemMenu(BOOL revert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)); }
 
   // State
   BOOL ShowWindow(int cmd) { return ::ShowWindow(m_hWnd, cmd); }
@@ -303,6 +308,10 @@ class CWnd : public CCmdTarget {
   afx_msg int OnCompareItem(int id, LPCOMPAREITEMSTRUCT cis);
   afx_msg void OnDeleteItem(int id, LPDELETEITEMSTRUCT dis);
   afx_msg void OnSysCommand(UINT id, LPARAM lParam);
+  // A list box's question about a key or character: the list box's own
+  // answer (VKeyToItem, CharToItem) when it has one, else the default.
+  afx_msg int OnVKeyToItem(UINT key, CListBox* list, UINT index);
+  afx_msg int OnCharToItem(UINT ch, CListBox* list, UINT index);
   afx_msg HCURSOR OnQueryDragIcon();
   afx_msg void OnContextMenu(CWnd* wnd, CPoint pt);
   afx_msg void OnWindowPosChanged(WINDOWPOS* wp);

@@ -33,7 +33,10 @@ void hxClockAdvance(DWORD ms);
 
 // Keyboard: key down (and up) of a virtual key to the focus window, with
 // WM_CHAR for keys that type a character (Enter, Tab, Escape, Backspace,
-// Space, letters and digits). Modifiers are MK_SHIFT / MK_CONTROL.
+// Space, letters and digits). Modifiers are MK_SHIFT / MK_CONTROL /
+// MK_ALT; a key with Alt (and without Ctrl) comes as a system key
+// (WM_SYSKEYDOWN), so Alt+F4 closes the window when its system menu lets
+// it.
 void hxSimKeyDown(UINT vk, UINT modifiers = 0);
 void hxSimKeyUp(UINT vk, UINT modifiers = 0);
 void hxSimKey(UINT vk, UINT modifiers = 0);
@@ -64,6 +67,20 @@ bool hxSimComboChoose(HWND combo, int index);
 void hxSimResize(HWND hwnd, UINT side, int dx, int dy);
 // Gives the focus as a click or Tab would.
 void hxSimFocus(HWND hwnd);
+// Chooses a command of the system menu of hwnd's top-level window as a
+// user would (SC_CLOSE, SC_MOVE ...): false, and nothing happens, when the
+// window has no system menu or the item is grey or gone.
+bool hxSimSystemCommand(HWND hwnd, UINT command);
+// Clicks the close box of hwnd's top-level window: it follows the Close
+// item of the system menu (hxSimSystemCommand with SC_CLOSE).
+bool hxSimCloseBox(HWND hwnd);
+
+// Keys the host holds for the input it is reading (its script answers may
+// say Shift, Ctrl or Alt): GetKeyState and GetAsyncKeyState answer a key as
+// down when the window system's own input holds it or this hook says so
+// (a negative answer). One hook; setting it answers the one before.
+typedef SHORT (*HxKeyStateHook)(int vk);
+HxKeyStateHook hxSetKeyStateHook(HxKeyStateHook hook);
 
 // Resets the window system: destroys every window, empties the queue, the
 // timers and the clipboard, sets the clock to 0. For tests.

@@ -454,6 +454,24 @@ typedef HANDLE HDWP;
 #define CB_SETDROPPEDWIDTH 0x0160
 #define CB_SETMINVISIBLE 0x1701
 #define CB_GETMINVISIBLE 0x1702
+#define CB_GETCOMBOBOXINFO 0x0164
+
+// The parts of a combo box: its edit window (null for a drop-down list),
+// its list window (a pop-up shown while the list is dropped, a child of a
+// simple combo box) and the drop button. Both part windows may be
+// subclassed.
+#define STATE_SYSTEM_PRESSED 0x00000008
+#define STATE_SYSTEM_INVISIBLE 0x00008000
+typedef struct tagCOMBOBOXINFO {
+  DWORD cbSize;
+  RECT rcItem;
+  RECT rcButton;
+  DWORD stateButton;
+  HWND hwndCombo;
+  HWND hwndItem;
+  HWND hwndList;
+} COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info);
 
 // ---- scroll bars -----------------------------------------------------------
 #define SB_HORZ 0
@@ -610,6 +628,43 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define SC_MAXIMIZE 0xF030
 #define SC_CLOSE 0xF060
 #define SC_RESTORE 0xF120
+#define SC_KEYMENU 0xF100
+#define SC_MOUSEMENU 0xF090
+
+// ---- menus ------------------------------------------------------------------
+// Menus are records: items with an id (or a pop-up), a text and state
+// flags. Nothing is shown; a window's system menu decides what the user's
+// close box, Alt+F4 and system-menu choices may do (HxWinDriver.h).
+#define MF_INSERT 0x00000000
+#define MF_CHANGE 0x00000080
+#define MF_APPEND 0x00000100
+#define MF_DELETE 0x00000200
+#define MF_REMOVE 0x00001000
+#define MF_BYCOMMAND 0x00000000
+#define MF_BYPOSITION 0x00000400
+#define MF_SEPARATOR 0x00000800
+#define MF_ENABLED 0x00000000
+#define MF_GRAYED 0x00000001
+#define MF_DISABLED 0x00000002
+#define MF_UNCHECKED 0x00000000
+#define MF_CHECKED 0x00000008
+#define MF_STRING 0x00000000
+#define MF_BITMAP 0x00000004
+#define MF_OWNERDRAW 0x00000100
+#define MF_POPUP 0x00000010
+#define MF_MENUBARBREAK 0x00000020
+#define MF_MENUBREAK 0x00000040
+#define MF_HILITE 0x00000080
+#define MF_DEFAULT 0x00001000
+#define MF_SYSMENU 0x00002000
+#define MF_HELP 0x00004000
+#define MF_RIGHTJUSTIFY 0x00004000
+#define MF_MOUSESELECT 0x00008000
+#define MFS_GRAYED 0x00000003
+#define MFS_DISABLED MFS_GRAYED
+#define MFS_CHECKED MF_CHECKED
+#define MFS_ENABLED MF_ENABLED
+#define MFS_DEFAULT MF_DEFAULT
 
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
@@ -662,13 +717,71 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define VK_F3 0x72
 #define VK_F4 0x73
 #define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
 #define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
+#define VK_PAUSE 0x13
+#define VK_CAPITAL 0x14
+#define VK_SNAPSHOT 0x2C
+#define VK_LWIN 0x5B
+#define VK_RWIN 0x5C
+#define VK_APPS 0x5D
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+#define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
+#define VK_OEM_1 0xBA
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_COMMA 0xBC
+#define VK_OEM_MINUS 0xBD
+#define VK_OEM_PERIOD 0xBE
+#define VK_OEM_2 0xBF
+#define VK_OEM_3 0xC0
+#define VK_OEM_4 0xDB
+#define VK_OEM_5 0xDC
+#define VK_OEM_6 0xDD
+#define VK_OEM_7 0xDE
+
+// MapVirtualKeyW: virtual keys, scan codes and characters of the standard
+// (US) keyboard layout.
+#define MAPVK_VK_TO_VSC 0
+#define MAPVK_VSC_TO_VK 1
+#define MAPVK_VK_TO_CHAR 2
+#define MAPVK_VSC_TO_VK_EX 3
+UINT MapVirtualKeyW(UINT code, UINT mapType);
 
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+// The Alt key held (the drag-and-drop key-state bit); the driver's key
+// functions take it to send system keys.
+#define MK_ALT 0x0020
 #define WHEEL_DELTA 120
 #define GET_WHEEL_DELTA_WPARAM(w) ((short)HIWORD(w))
 #define GET_KEYSTATE_WPARAM(w) (LOWORD(w))
@@ -1088,6 +1201,37 @@ DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 UINT GetDoubleClickTime();
 
+// Menus
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCWSTR text);
+BOOL InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCWSTR text);
+BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCWSTR text);
+// DeleteMenu destroys the pop-up of the item; RemoveMenu keeps it.
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+// The previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED), or -1 when
+// there is no such item.
+UINT EnableMenuItem(HMENU menu, UINT idOrPosition, UINT enable);
+DWORD CheckMenuItem(HMENU menu, UINT idOrPosition, UINT check);
+// The item's flags (for a pop-up: its item count in the high byte), or
+// -1 when there is no such item.
+UINT GetMenuState(HMENU menu, UINT idOrPosition, UINT flags);
+int GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int position);
+HMENU GetSubMenu(HMENU menu, int position);
+int GetMenuStringW(HMENU menu, UINT idOrPosition, LPWSTR text, int max, UINT flags);
+// A window's system menu (windows with WS_SYSMENU): the copy the window
+// may change, made on first use; revert TRUE puts the standard one back
+// and answers null.
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+#define AppendMenu AppendMenuW
+#define InsertMenu InsertMenuW
+#define ModifyMenu ModifyMenuW
+#define GetMenuString GetMenuStringW
+
 // Cursor, keyboard state and mouse tracking
 BOOL GetCursorPos(LPPOINT pt);
 BOOL SetCursorPos(int x, int y);
@@ -1374,3 +1518,4 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBR
 #define DrawText DrawTextW
 #define DrawTextEx DrawTextExW
 #define FindWindow FindWindowW
+#define MapVirtualKey MapVirtualKeyW

@@ -225,6 +225,8 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_CTLCOLOR()
   ON_WM_VSCROLL()
   ON_WM_HSCROLL()
+  ON_WM_VKEYTOITEM()
+  ON_WM_CHARTOITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() { AfxInitializeWindowing(); }
@@ -253,7 +255,7 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   if (name == L"button") w = new CButton;
   else if (name == L"edit") w = new CEdit;
   else if (name == L"combobox") w = new CComboBox;
-  else if (name == L"listbox") w = new CListBox;
+  else if (name == L"listbox" || name == L"combolbox") w = new CListBox;
   else if (name == L"static") w = new CStatic;
   else if (name == L"scrollbar") w = new CScrollBar;
   else if (name == L"syslistview32") w = new CListCtrl;
@@ -772,6 +774,20 @@ HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT) {
                             reinterpret_cast<LPARAM>(wnd->m_hWnd), &r))
     return reinterpret_cast<HBRUSH>(r);
   return reinterpret_cast<HBRUSH>(Default());
+}
+
+int CWnd::OnVKeyToItem(UINT key, CListBox* list, UINT index) {
+  LRESULT r = 0;
+  HWND h = list ? list->m_hWnd : nullptr;
+  if (h && ReflectMessage(h, WM_VKEYTOITEM, MAKEWPARAM(key, index), reinterpret_cast<LPARAM>(h), &r)) return int(r);
+  return int(Default());
+}
+
+int CWnd::OnCharToItem(UINT ch, CListBox* list, UINT index) {
+  LRESULT r = 0;
+  HWND h = list ? list->m_hWnd : nullptr;
+  if (h && ReflectMessage(h, WM_CHARTOITEM, MAKEWPARAM(ch, index), reinterpret_cast<LPARAM>(h), &r)) return int(r);
+  return int(Default());
 }
 
 void CWnd::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {

@@ -229,6 +229,26 @@ bool lbSelect(HWND h, int i) {
   return changed;
 }
 
+// Moves the caret (and, outside multiple selection, the selection) to an
+// entry as the keyboard does.
+void lbMoveTo(HWND h, int to) {
+  ListBoxState& s = lb(h);
+  if (!s.list.valid(to)) return;
+  if (multiSel(h)) {
+    s.caret = to;
+    lbEnsureVisible(h, to);
+    if (winRef(h).style & LBS_EXTENDEDSEL) {
+      for (auto& it : s.list.items) it.selected = false;
+      s.list.items[size_t(to)].selected = true;
+      s.anchor = to;
+      lbNotify(h, LBN_SELCHANGE);
+    }
+    InvalidateRect(h, nullptr, FALSE);
+    return;
+  }
+  if (lbSelect(h, to)) lbNotify(h, LBN_SELCHANGE);
+}
+
 void paintListBox(HWND h) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
@@ -472,9 +492,15 @@ LRESULT ListBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN: {
       if (winRef(h).style & LBS_WANTKEYBOARDINPUT) {
-        LRESULT r = SendMessageW(GetParent(h), WM_VKEYTOITEM, MAKEWPARAM(UINT(wParam), UINT(s.caret)),
+        // The owner answers -2 (handled), -1 (default action) or the
+        // entry to move to.
+        LRESULT r = SendMessageW(GetParent(h), WM_VKEYTOITEM, MAKEWPARAM(UINT(wParam), UINT(std::max(s.caret, 0))),
                                  reinterpret_cast<LPARAM>(h));
-        if (r == -2 || !isLive(h)) return 0;
+        if (!isLive(h) || r == -2) return 0;
+        if (r >= 0) {
+          lbMoveTo(h, int(r));
+          return 0;
+        }
       }
       ListBoxState& s2 = lb(h);
       if (s2.list.count() == 0) return 0;
@@ -496,22 +522,25 @@ LRESULT ListBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           return 0;
         default: return 0;
       }
-      if (multiSel(h)) {
-        s2.caret = to;
-        lbEnsureVisible(h, to);
-        if (winRef(h).style & LBS_EXTENDEDSEL) {
-          for (auto& it : s2.list.items) it.selected = false;
-          s2.list.items[size_t(to)].selected = true;
-          lbNotify(h, LBN_SELCHANGE);
-        }
-        return 0;
-      }
-      if (lbSelect(h, to)) lbNotify(h, LBN_SELCHANGE);
+      lbMoveTo(h, to);
       return 0;
     }
     case WM_CHAR: {
+      // A list whose owner draws entries it keeps no texts for asks the
+      // owner which entry a character leads to.
+      DWORD st = winRef(h).style;
+      if ((st & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && !(st & LBS_HASSTRINGS)) {
+        LRESULT r = SendMessageW(GetParent(h), WM_CHARTOITEM, MAKEWPARAM(UINT(wParam), UINT(std::max(s.caret, 0))),
+                                 reinterpret_cast<LPARAM>(h));
+        if (!isLive(h) || r == -2) return 0;
+        if (r >= 0) {
+          lbMoveTo(h, int(r));
+          return 0;
+        }
+      }
       if (wParam < 0x20) return 0;
-      int r = L.find(s.cur, std::wstring(1, wchar_t(wParam)).c_str(), 0, false);
+      ListBoxState& s2 = lb(h);
+      int r = s2.list.find(s2.cur, std::wstring(1, wchar_t(wParam)).c_str(), 0, false);
       if (r >= 0 && !multiSel(h) && lbSelect(h, r)) lbNotify(h, LBN_SELCHANGE);
       return 0;
     }
@@ -574,6 +603,16 @@ struct ComboState : ControlState {
   bool focused = false;
   bool init = false;
   bool sizing = false;
+  // The parts: the edit window (not for a drop-down list) and the list
+  // window (a pop-up while dropped; a child of a simple combo box).
+  HWND editWnd = nullptr;
+  HWND listWnd = nullptr;
+  bool syncing = false;  // the combo is writing its text into the edit part
+};
+
+// The list part knows its combo box.
+struct ComboListState : ControlState {
+  HWND combo = nullptr;
 };
 
 DWORD comboKind(HWND h) { return winRef(h).style & 3; }
@@ -614,6 +653,15 @@ void fitHeight(HWND h) {
   }
 }
 
+// The edit part shows the combo's text.
+void syncEdit(HWND h) {
+  ComboState& s = cb(h);
+  if (!isLive(s.editWnd) || s.syncing || winRef(s.editWnd).text == s.edit) return;
+  s.syncing = true;
+  SendMessageW(s.editWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s.edit.c_str()));
+  if (isLive(h)) cb(h).syncing = false;
+}
+
 bool cbSelect(HWND h, int i) {
   ComboState& s = cb(h);
   if (!s.list.valid(i)) i = -1;
@@ -624,7 +672,97 @@ bool cbSelect(HWND h, int i) {
     if (i < s.top) s.top = i;
   }
   InvalidateRect(h, nullptr, FALSE);
+  if (isLive(s.listWnd)) InvalidateRect(s.listWnd, nullptr, FALSE);
+  syncEdit(h);
   return changed;
+}
+
+RECT fieldRect(HWND h) {
+  RECT rc;
+  GetClientRect(h, &rc);
+  if (comboKind(h) == CBS_SIMPLE) return RECT{rc.left + 3, rc.top + 3, rc.right - 3, rc.top + cb(h).fieldHeight - 1};
+  return RECT{rc.left + 3, rc.top + 3, rc.right - GetSystemMetrics(SM_CXVSCROLL) - 1, rc.bottom - 3};
+}
+
+RECT buttonRect(HWND h) {
+  if (comboKind(h) == CBS_SIMPLE) return RECT{0, 0, 0, 0};
+  RECT rc;
+  GetClientRect(h, &rc);
+  return RECT{rc.right - GetSystemMetrics(SM_CXVSCROLL), rc.top, rc.right, rc.bottom};
+}
+
+RECT droppedRect(HWND h) {
+  ComboState& s = cb(h);
+  RECT wr;
+  GetWindowRect(h, &wr);
+  return RECT{wr.left, wr.bottom, wr.left + std::max(s.droppedWidth, int(wr.right - wr.left)), wr.bottom + s.listHeight};
+}
+
+// Places the parts in the combo box: the edit part over the selection
+// field, a simple combo box's list below it.
+void layoutParts(HWND h) {
+  ComboState& s = cb(h);
+  if (isLive(s.editWnd)) {
+    RECT f = fieldRect(h);
+    SetWindowPos(s.editWnd, nullptr, f.left, f.top, std::max(int(f.right - f.left), 0), std::max(int(f.bottom - f.top), 0),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (!isLive(h)) return;
+  ComboState& s2 = cb(h);
+  if (comboKind(h) == CBS_SIMPLE && isLive(s2.listWnd)) {
+    RECT rc;
+    GetClientRect(h, &rc);
+    int top = s2.fieldHeight + 2;
+    SetWindowPos(s2.listWnd, nullptr, 0, top, rc.right, std::max(int(rc.bottom) - top, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+LRESULT CALLBACK ComboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+void createParts(HWND h) {
+  DWORD kind = comboKind(h);
+  DWORD style = winRef(h).style;
+  HWND list;
+  if (kind == CBS_SIMPLE) {
+    list = CreateWindowExW(0, L"ComboLBox", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, h,
+                           reinterpret_cast<HMENU>(intptr_t(1000)), nullptr, nullptr);
+  } else {
+    RECT r = droppedRect(h);
+    list = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ComboLBox", L"", WS_POPUP, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, h, nullptr, nullptr, nullptr);
+  }
+  if (!isLive(h)) return;
+  if (list) {
+    auto st = std::make_unique<ComboListState>();
+    st->combo = h;
+    winRef(list).control = std::move(st);
+    cb(h).listWnd = list;
+  }
+  if (kind != CBS_DROPDOWNLIST) {
+    DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (style & CBS_LOWERCASE ? ES_LOWERCASE : 0) |
+                      (style & CBS_UPPERCASE ? ES_UPPERCASE : 0);
+    HWND edit = CreateWindowExW(0, L"Edit", L"", editStyle, 0, 0, 0, 0, h, reinterpret_cast<HMENU>(intptr_t(1001)),
+                                nullptr, nullptr);
+    if (!isLive(h)) return;
+    if (edit) {
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboEditProc));
+      cb(h).editWnd = edit;
+    }
+  }
+  layoutParts(h);
+  if (isLive(h)) syncEdit(h);
+}
+
+void showList(HWND h, bool show) {
+  HWND list = cb(h).listWnd;
+  if (!isLive(list) || comboKind(h) == CBS_SIMPLE) return;
+  if (show) {
+    RECT r = droppedRect(h);
+    SetWindowPos(list, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
+    if (isLive(list)) ShowWindow(list, SW_SHOWNA);
+  } else {
+    ShowWindow(list, SW_HIDE);
+  }
 }
 
 void showDrop(HWND h, bool show) {
@@ -634,9 +772,11 @@ void showDrop(HWND h, bool show) {
     cbNotify(h, CBN_DROPDOWN);
     if (!isLive(h)) return;
     cb(h).dropped = true;
+    showList(h, true);
   } else {
     s.dropped = false;
-    cbNotify(h, CBN_CLOSEUP);
+    showList(h, false);
+    if (isLive(h)) cbNotify(h, CBN_CLOSEUP);
   }
   if (isLive(h)) InvalidateRect(h, nullptr, FALSE);
 }
@@ -703,11 +843,7 @@ void editChanged(HWND h) {
   if (isLive(h)) cbNotify(h, CBN_EDITCHANGE);
 }
 
-}  // namespace
-
-namespace hxw {
-
-LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT comboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = win(h);
   if (!w) return 0;
   ComboState& s = cb(h);
@@ -732,8 +868,45 @@ LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       ComboState& s2 = cb(h);
       if (comboKind(h) != CBS_SIMPLE) s2.listHeight = std::max(int(wr.bottom - wr.top) - (s2.fieldHeight + 2), 0);
       fitHeight(h);
+      if (isLive(h)) createParts(h);
       return 0;
     }
+    case WM_SIZE:
+      layoutParts(h);
+      return 0;
+    case WM_DESTROY:
+      // The dropped list is a pop-up of its own: it goes with the combo.
+      if (isLive(s.listWnd) && !(winRef(s.listWnd).style & WS_CHILD)) DestroyWindow(s.listWnd);
+      if (isLive(h)) cb(h).listWnd = nullptr;
+      return 0;
+    case WM_COMMAND:
+      // The edit part's text typed or set there becomes the combo's.
+      if (reinterpret_cast<HWND>(lParam) == s.editWnd && s.editWnd && HIWORD(wParam) == EN_CHANGE && !s.syncing) {
+        s.edit = winRef(s.editWnd).text;
+        s.cur = L.find(-1, s.edit.c_str(), 0, true);
+        InvalidateRect(h, nullptr, FALSE);
+        editChanged(h);
+      }
+      return 0;
+    case CB_GETCOMBOBOXINFO: {
+      auto* info = reinterpret_cast<COMBOBOXINFO*>(lParam);
+      if (!info) return FALSE;
+      info->rcItem = fieldRect(h);
+      info->rcButton = buttonRect(h);
+      info->stateButton = comboKind(h) == CBS_SIMPLE ? STATE_SYSTEM_INVISIBLE : (s.dropped ? STATE_SYSTEM_PRESSED : 0);
+      info->hwndCombo = h;
+      info->hwndItem = isLive(s.editWnd) ? s.editWnd : nullptr;
+      info->hwndList = isLive(s.listWnd) ? s.listWnd : nullptr;
+      return TRUE;
+    }
+    case WM_SYSKEYDOWN:
+      // Alt+Down and Alt+Up open and close the list.
+      if (wParam == VK_DOWN || wParam == VK_UP) {
+        if (s.dropped) closeUp(h, true);
+        else showDrop(h, true);
+        return 0;
+      }
+      return DefWindowProcW(h, msg, wParam, lParam);
     case WM_WINDOWPOSCHANGING: {
       auto* wp = reinterpret_cast<WINDOWPOS*>(lParam);
       if (wp && !(wp->flags & SWP_NOSIZE) && comboKind(h) != CBS_SIMPLE && !s.sizing && w->created) {
@@ -758,7 +931,10 @@ LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         s.fieldHeight = fontLineHeight(s.font) + 5;
         fitHeight(h);
       }
-      if (lParam) InvalidateRect(h, nullptr, TRUE);
+      if (!isLive(h)) return 0;
+      if (isLive(cb(h).editWnd)) SendMessageW(cb(h).editWnd, WM_SETFONT, wParam, lParam);
+      if (isLive(h)) layoutParts(h);
+      if (lParam && isLive(h)) InvalidateRect(h, nullptr, TRUE);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_SETTEXT: {
@@ -1035,14 +1211,204 @@ LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(h, nullptr, FALSE);
       cbNotify(h, CBN_KILLFOCUS);
       return 0;
-    case WM_ENABLE: InvalidateRect(h, nullptr, TRUE); return 0;
+    case WM_ENABLE:
+      if (isLive(s.editWnd)) EnableWindow(s.editWnd, BOOL(wParam));
+      if (isLive(h)) InvalidateRect(h, nullptr, TRUE);
+      return 0;
     case WM_PAINT: paintCombo(h); return 0;
     case WM_ERASEBKGND: return 1;
   }
   return DefWindowProcW(h, msg, wParam, lParam);
 }
 
+// ---- the parts of a combo box ----------------------------------------------------------
+
+// The edit part of a combo box: the text is the combo's; a click in it is
+// the combo's (the combo box keeps the focus and the keyboard).
+LRESULT CALLBACK ComboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  HWND combo = GetParent(hwnd);
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: {
+      if (!isLive(combo)) return 0;
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      MapWindowPoints(hwnd, combo, &pt, 1);
+      return SendMessageW(combo, msg, wParam, MAKELPARAM(pt.x, pt.y));
+    }
+    case WM_SETFOCUS:
+      if (isLive(combo)) SetFocus(combo);
+      return 0;
+  }
+  return EditWndProc(hwnd, msg, wParam, lParam);
+}
+
+HWND listCombo(HWND list) {
+  Window* w = win(list);
+  auto* st = w ? dynamic_cast<ComboListState*>(w->control.get()) : nullptr;
+  return st && isLive(st->combo) ? st->combo : nullptr;
+}
+
+// Rows of the list part in its client area, from the combo's top row.
+bool listItemRect(HWND list, HWND combo, int i, RECT& out) {
+  ComboState& s = cb(combo);
+  if (!s.list.valid(i)) return false;
+  RECT rc;
+  GetClientRect(list, &rc);
+  int y = 0;
+  if (i >= s.top) {
+    for (int k = s.top; k < i; ++k) y += cbItemHeight(s, k);
+  } else {
+    for (int k = i; k < s.top; ++k) y -= cbItemHeight(s, k);
+  }
+  out = RECT{0, y, rc.right, y + cbItemHeight(s, i)};
+  return true;
+}
+
+// The row under a point of the list part: its index, and whether the
+// point lies outside every row (the nearest row is given then).
+int listItemFromPoint(HWND list, HWND combo, POINT pt, bool& outside) {
+  ComboState& s = cb(combo);
+  outside = true;
+  if (s.list.count() == 0) return 0;
+  RECT rc;
+  GetClientRect(list, &rc);
+  int y = 0;
+  int last = s.top;
+  for (int i = s.top; i < s.list.count(); ++i) {
+    int ih = cbItemHeight(s, i);
+    if (pt.y >= y && pt.y < y + ih) {
+      outside = pt.x < 0 || pt.x >= rc.right || pt.y >= rc.bottom;
+      return i;
+    }
+    y += ih;
+    last = i;
+  }
+  return pt.y < 0 ? s.top : last;
+}
+
+void paintComboList(HWND list, HWND combo) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(list, &ps);
+  RECT rc;
+  GetClientRect(list, &rc);
+  FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
+  HFONT old = reinterpret_cast<HFONT>(SelectObject(dc, controlFont(combo)));
+  ComboState& s = cb(combo);
+  int y = 0;
+  for (int i = s.top; i < s.list.count() && y < rc.bottom; ++i) {
+    const Item& it = cb(combo).list.items[size_t(i)];
+    RECT ir{0, y, rc.right, y + cbItemHeight(cb(combo), i)};
+    UINT state = i == cb(combo).cur ? ODS_SELECTED | ODS_FOCUS : 0;
+    if (cb(combo).list.ownerDraw) {
+      ULONG_PTR data = it.data;
+      ownerDraw(combo, ODT_COMBOBOX, UINT(i), ODA_DRAWENTIRE, state, ir, data, dc);
+      if (!isLive(list) || !isLive(combo)) return;
+    } else {
+      std::wstring text = it.text;
+      if (state) FillRect(dc, &ir, GetSysColorBrush(COLOR_HIGHLIGHT));
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, GetSysColor(state ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+      DrawTextW(dc, text.c_str(), -1, &ir, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    y = ir.bottom;
+  }
+  SelectObject(dc, old);
+  EndPaint(list, &ps);
+}
+
+}  // namespace
+
+namespace hxw {
+
+LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  LRESULT r = comboBoxProc(h, msg, wParam, lParam);
+  if (isLive(h) && msg != WM_NCDESTROY) syncEdit(h);
+  return r;
+}
+
+// The list part answers the list-box questions about the combo's rows,
+// and a click on a row chooses it.
+LRESULT ComboLBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!win(hwnd)) return 0;
+  HWND combo = listCombo(hwnd);
+  if (!combo) {
+    if (msg >= LB_ADDSTRING && msg <= 0x01B2) return LB_ERR;  // the list-box messages
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+  ComboState& s = cb(combo);
+  switch (msg) {
+    case LB_GETCOUNT: return s.list.count();
+    case LB_GETTEXT: return s.list.valid(int(INT_PTR(wParam))) ? s.list.getText(int(INT_PTR(wParam)), lParam) : LB_ERR;
+    case LB_GETTEXTLEN: return s.list.valid(int(INT_PTR(wParam))) ? s.list.textLength(int(INT_PTR(wParam))) : LB_ERR;
+    case LB_GETITEMDATA: {
+      int i = int(INT_PTR(wParam));
+      return s.list.valid(i) ? LRESULT(s.list.items[size_t(i)].data) : LB_ERR;
+    }
+    case LB_GETCURSEL: return s.list.valid(s.cur) ? s.cur : LB_ERR;
+    case LB_SETCURSEL: {
+      int i = int(INT_PTR(wParam));
+      cbSelect(combo, i);
+      return s.list.valid(i) ? i : LB_ERR;
+    }
+    case LB_GETTOPINDEX: return s.top;
+    case LB_SETTOPINDEX: {
+      int i = int(INT_PTR(wParam));
+      if (!s.list.valid(i)) return LB_ERR;
+      s.top = i;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    }
+    case LB_GETITEMHEIGHT: return cbItemHeight(s, s.list.variable ? int(INT_PTR(wParam)) : 0);
+    case LB_GETITEMRECT: {
+      RECT* out = reinterpret_cast<RECT*>(lParam);
+      RECT r;
+      if (!out || !listItemRect(hwnd, combo, int(INT_PTR(wParam)), r)) return LB_ERR;
+      *out = r;
+      return 1;
+    }
+    case LB_ITEMFROMPOINT: {
+      bool outside = true;
+      int i = listItemFromPoint(hwnd, combo, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, outside);
+      return MAKELRESULT(WORD(i), outside ? 1 : 0);
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      bool outside = true;
+      int i = listItemFromPoint(hwnd, combo, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, outside);
+      if (outside || !s.list.valid(i)) return 0;
+      if (cbSelect(combo, i)) cbNotify(combo, CBN_SELCHANGE);
+      if (!isLive(combo)) return 0;
+      if (comboKind(combo) == CBS_SIMPLE) {
+        if (msg == WM_LBUTTONDBLCLK) cbNotify(combo, CBN_DBLCLK);
+        return 0;
+      }
+      closeUp(combo, true);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+      int top = std::clamp(s.top - delta / WHEEL_DELTA * 3, 0, std::max(s.list.count() - 1, 0));
+      if (top != s.top) {
+        s.top = top;
+        InvalidateRect(hwnd, nullptr, FALSE);
+      }
+      return 0;
+    }
+    case WM_MOUSEACTIVATE: return 3;  // MA_NOACTIVATE
+    case WM_PAINT: paintComboList(hwnd, combo); return 0;
+    case WM_ERASEBKGND: return 1;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
 }  // namespace hxw
+
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
+  if (!info || info->cbSize != sizeof(COMBOBOXINFO) || !isLive(combo)) return FALSE;
+  return SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)) ? TRUE : FALSE;
+}
 
 bool hxSimComboChoose(HWND combo, int index) {
   if (!isLive(combo)) return false;

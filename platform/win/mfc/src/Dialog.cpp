@@ -131,9 +131,13 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       case WM_VKEYTOITEM:
       case WM_CHARTOITEM:
       case WM_QUERYDRAGICON:
-      case WM_INITDIALOG:
         if (r) return r;
         break;
+      case WM_INITDIALOG:
+        // The dialog procedure's answer is the answer: TRUE asks for the
+        // focus on the first tab stop, FALSE says the dialog placed the
+        // focus itself.
+        return r;
       default:
         if (r) return GetWindowLongPtrW(hwnd, DWLP_MSGRESULT);
     }
@@ -194,6 +198,8 @@ LRESULT DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETFONT: w->dlgFont = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_GETDLGCODE: return 0;
     case WM_INITDIALOG: return TRUE;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return -1;  // a dialog procedure that did not answer: the default action
     case WM_COMMAND:
     case WM_NOTIFY: return 0;
   }
@@ -391,6 +397,7 @@ void registerBuiltinClasses() {
       {L"Edit", EditWndProc, CS_DBLCLKS, 32513},
       {L"ListBox", ListBoxWndProc, CS_DBLCLKS, 32512},
       {L"ComboBox", ComboBoxWndProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 32512},
+      {L"ComboLBox", ComboLBoxWndProc, CS_DBLCLKS | CS_SAVEBITS, 32512},
       {L"ScrollBar", ScrollBarWndProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 32512},
       {L"msctls_updown32", UpDownWndProc, CS_HREDRAW | CS_VREDRAW, 32512},
       {L"msctls_trackbar32", TrackBarWndProc, CS_DBLCLKS, 32512},

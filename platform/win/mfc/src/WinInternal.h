@@ -73,6 +73,8 @@ struct Window {
   INT_PTR dlgResult = 0;
   HWND dlgLastFocus = nullptr;
   HFONT dlgFont = nullptr;
+  // The window's own copy of its system menu (GetSystemMenu), if made.
+  HMENU sysMenu = nullptr;
 };
 
 Window* win(HWND hwnd);  // null when hwnd is not a live window
@@ -97,6 +99,7 @@ LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT ComboLBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ScrollBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT UpDownWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT TrackBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -118,6 +121,12 @@ int fontLineHeight(HFONT font);
 // to draw owner-drawn items.
 LRESULT ownerDraw(HWND ctl, UINT ctlType, UINT itemId, UINT action, UINT state, const RECT& rc, ULONG_PTR data,
                   HDC dc);
+
+// Menus: the system menu's Close item decides whether the user may
+// close the window (close box, Alt+F4); false when it is grey or gone.
+bool systemCloseEnabled(HWND hwnd);
+bool systemCommandEnabled(HWND hwnd, UINT command);
+void destroyWindowMenus(Window& w);
 
 // GDI internals
 HDC makeWindowDC(HWND hwnd, bool paint);

@@ -458,6 +458,7 @@ static void destroyRecursive(HWND hwnd) {
   SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
   if (!(w = win(hwnd))) return;
   if (w->region) DeleteObject(w->region);
+  destroyWindowMenus(*w);
   unlink(*w);
   removeMessagesFor(hwnd);
   if (s.active == hwnd) s.active = nullptr;
@@ -1320,6 +1321,14 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);
       return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window, as its system menu's Close
+      // item does: not when that item is grey or gone.
+      if (wParam == VK_F4 && (lParam & 0x20000000)) {
+        HWND top = GetAncestor(hwnd, GA_ROOT);
+        if (top && systemCloseEnabled(top)) PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -1334,6 +1343,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
     }
     case WM_GETMINMAXINFO: return 0;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return -1;  // the list box's own handling of the key
     case WM_MOUSEACTIVATE: return 1;  // MA_ACTIVATE
     case WM_NOTIFYFORMAT: return 2;   // NFR_UNICODE
     case WM_QUERYDRAGICON: return 0;
@@ -1456,25 +1467,34 @@ int hxPumpMessages() {
   return n;
 }
 
+// A key with Alt held (and without Ctrl) is a system key; its message
+// carries the context bit.
+const LPARAM kAltContext = 0x20000000;
+
 void hxSimKeyDown(UINT vk, UINT modifiers) {
   State& s = S();
   if (modifiers & MK_SHIFT) s.keyState[VK_SHIFT] = SHORT(0x8000);
   if (modifiers & MK_CONTROL) s.keyState[VK_CONTROL] = SHORT(0x8000);
+  if (modifiers & MK_ALT) s.keyState[VK_MENU] = SHORT(0x8000);
   s.keyState[vk & 0xFF] = SHORT(0x8000);
+  bool system = (modifiers & MK_ALT) && !(modifiers & MK_CONTROL);
   HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
-  if (target) postInput(target, WM_KEYDOWN, vk, 1);
+  if (target) postInput(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, system ? kAltContext | 1 : 1);
   hxPumpMessages();
   s.keyState[vk & 0xFF] = 0;
   s.keyState[VK_SHIFT] = 0;
   s.keyState[VK_CONTROL] = 0;
+  s.keyState[VK_MENU] = 0;
 }
 
 void hxSimKeyUp(UINT vk, UINT modifiers) {
   State& s = S();
   if (modifiers & MK_SHIFT) s.keyState[VK_SHIFT] = SHORT(0x8000);
   if (modifiers & MK_CONTROL) s.keyState[VK_CONTROL] = SHORT(0x8000);
+  if (modifiers & MK_ALT) s.keyState[VK_MENU] = SHORT(0x8000);
+  bool system = (modifiers & MK_ALT) && !(modifiers & MK_CONTROL);
   HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
-  if (target) postInput(target, WM_KEYUP, vk, LPARAM(0xC0000001));
+  if (target) postInput(target, system ? WM_SYSKEYUP : WM_KEYUP, vk, LPARAM(0xC0000001) | (system ? kAltContext : 0));
   hxPumpMessages();
   s.keyState[VK_SHIFT] = 0;
   s.keyState[VK_CONTROL] = 0;
@@ -1590,6 +1610,18 @@ void hxSimResize(HWND hwnd, UINT side, int dx, int dy) {
   hxPumpMessages();
 }
 
+bool hxSimSystemCommand(HWND hwnd, UINT command) {
+  HWND top = GetAncestor(hwnd, GA_ROOT);
+  if (!top || !systemCommandEnabled(top, command & 0xFFF0)) return false;
+  RECT wr;
+  GetWindowRect(top, &wr);
+  postInput(top, WM_SYSCOMMAND, command, MAKELPARAM(wr.right - 8, wr.top + 8));
+  hxPumpMessages();
+  return true;
+}
+
+bool hxSimCloseBox(HWND hwnd) { return hxSimSystemCommand(hwnd, SC_CLOSE); }
+
 void hxSimFocus(HWND hwnd) {
   SetFocus(hwnd);
   hxPumpMessages();
@@ -1667,8 +1699,37 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() { return S().cursorHandle; }
-SHORT GetKeyState(int vk) { return S().keyState[vk & 0xFF]; }
-SHORT GetAsyncKeyState(int vk) { return S().keyState[vk & 0xFF]; }
+namespace {
+
+HxKeyStateHook g_keyStateHook = nullptr;
+
+// The left and right keys of a modifier count as the modifier, and the
+// other way round.
+SHORT heldState(int vk) {
+  const SHORT* k = S().keyState;
+  SHORT st = k[vk & 0xFF];
+  switch (vk & 0xFF) {
+    case VK_SHIFT: st |= k[VK_LSHIFT] | k[VK_RSHIFT]; break;
+    case VK_CONTROL: st |= k[VK_LCONTROL] | k[VK_RCONTROL]; break;
+    case VK_MENU: st |= k[VK_LMENU] | k[VK_RMENU]; break;
+    case VK_LSHIFT: st |= k[VK_SHIFT]; break;
+    case VK_LCONTROL: st |= k[VK_CONTROL]; break;
+    case VK_LMENU: st |= k[VK_MENU]; break;
+  }
+  if (!(st & SHORT(0x8000)) && g_keyStateHook && g_keyStateHook(vk) < 0) st |= SHORT(0x8000);
+  return st;
+}
+
+}  // namespace
+
+HxKeyStateHook hxSetKeyStateHook(HxKeyStateHook hook) {
+  HxKeyStateHook old = g_keyStateHook;
+  g_keyStateHook = hook;
+  return old;
+}
+
+SHORT GetKeyState(int vk) { return heldState(vk); }
+SHORT GetAsyncKeyState(int vk) { return heldState(vk); }
 
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
   if (!tme) return FALSE;

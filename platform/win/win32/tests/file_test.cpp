@@ -159,8 +159,8 @@ TEST(Win32String, CompareIgnoringCaseAndLengths) {
     int nb;
     int result;
   } cases[] = {
-      {NORM_IGNORECASE, L"PANTONE", 4, L"pant", -1, CSTR_EQUAL},
-      {0, L"PANTONE", 4, L"pant", -1, CSTR_LESS_THAN},
+      {NORM_IGNORECASE, L"HARBOR", 4, L"harb", -1, CSTR_EQUAL},
+      {0, L"HARBOR", 4, L"harb", -1, CSTR_LESS_THAN},
       {NORM_IGNORECASE, L"abc", -1, L"abd", -1, CSTR_LESS_THAN},
       {NORM_IGNORECASE, L"abcd", -1, L"ABC", -1, CSTR_GREATER_THAN},
       {NORM_IGNORECASE, L"配色", -1, L"配色", -1, CSTR_EQUAL},

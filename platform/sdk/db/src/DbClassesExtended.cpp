@@ -1,0 +1,31 @@
+// Registration of the classes that came with associative dimensions,
+// visual styles, hyperlinks and the layout manager, and of the hyperlink
+// protocol on every object. Runs when the library loads, after the other
+// classes.
+#include "DbDimAssoc.h"
+#include "DbHostAppServices.h"
+#include "DbHyperlink.h"
+#include "DbLayoutManager.h"
+#include "DbVisualStyle.h"
+#include "RxClass.h"
+#include "RxDictionary.h"
+#include "RxObjectImpl.h"
+
+void oddbInitExtendedClasses() {
+  oddbInitClasses();
+  if (OdDbVisualStyle::g_pDesc && odrxClassDictionary()->has(OdString(L"OdDbVisualStyle"))) return;
+  OdDbVisualStyle::rxInit();
+  OdDbOsnapPointRef::rxInit();
+  OdDbDimAssoc::rxInit();
+  OdDbHyperlinkCollection::rxInit();
+  OdDbEntityHyperlinkPE::rxInit();
+  OdDbLayoutManager::rxInit();
+  static OdStaticRxObject<OdDbEntityHyperlinkPE> s_hyperlinks;
+  OdDbObject::desc()->addX(OdDbEntityHyperlinkPE::desc(), &s_hyperlinks);
+}
+
+namespace {
+struct Registrar {
+  Registrar() { oddbInitExtendedClasses(); }
+} s_registrar;
+}  // namespace
