@@ -2,12 +2,12 @@
 
 #include <cwchar>
 
+#include "DbAnnotationScale.h"
 #include "DbBlockTableRecord.h"
 #include "DbCurve.h"
 #include "DbDatabase.h"
 #include "DbDimension.h"
 #include "DbSymbolTable.h"
-#include "hxdbAnnotative.h"
 #include "hxdbInternal.h"
 
 namespace {
@@ -55,16 +55,23 @@ int hxdbQueueForRegen(const OdDbObjectId* ids, int count) {
 bool hxdbPutStyle2Annotative(const OdDbObjectId& styleId, OdDbEntity* entity) {
   OdDbSymbolTableRecordPtr style;
   if (!entity || hxdb::openTyped(styleId, style) != eOk) return true;
-  bool styleAnno = hxdb::isAnnotative(style.get());
-  bool entAnno = hxdb::isAnnotative(entity);
+  // Both must know the annotative protocol; anything else is left alone.
+  OdDbAnnotativeObjectPEPtr stylePE = OdDbAnnotativeObjectPE::cast(style->queryX(OdDbAnnotativeObjectPE::desc()));
+  OdDbAnnotativeObjectPEPtr entPE = OdDbAnnotativeObjectPE::cast(entity->queryX(OdDbAnnotativeObjectPE::desc()));
+  if (stylePE.isNull() || entPE.isNull()) {
+    style->close();
+    return true;
+  }
+  bool styleAnno = stylePE->annotative(style.get());
+  bool entAnno = entPE->annotative(entity);
   if (styleAnno && !entAnno) {
     if (OdDbDimension::cast(entity)) {
       double f = annotationScaleFactor(entity->database());
       if (f > 0) setDimscaleOverride(entity, 1.0 / f);
     }
-    hxdb::setAnnotative(entity, true);
+    entPE->setAnnotative(entity, true);
   } else if (!styleAnno && entAnno) {
-    hxdb::setAnnotative(entity, false);
+    entPE->setAnnotative(entity, false);
   }
   style->close();
   return true;

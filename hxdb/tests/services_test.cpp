@@ -458,6 +458,11 @@ TEST_F(CurveServices, AnnotativeStylesMakeAnnotativeEntities) {
   EXPECT_TRUE(hxdbPutStyle2Annotative(db->getTextStyleStandardId(), text.get()));
   EXPECT_FALSE(hxdb::isAnnotative(text.get()));
   EXPECT_TRUE(hxdbPutStyle2Annotative(OdDbObjectId(), text.get()));
+  // An entity that cannot be annotative is left as it is.
+  OdDbLinePtr line = OdDbLine::createObject();
+  ms->appendOdDbEntity(line);
+  EXPECT_TRUE(hxdbPutStyle2Annotative(styleId, line.get()));
+  EXPECT_FALSE(hxdb::isAnnotative(line.get()));
 }
 
 TEST_F(CurveServices, DimensionsGetTheScaleOfTheAnnotationScale) {

@@ -138,6 +138,9 @@ class AFX_EXT_CLASS CHxCStringStatic : public CStatic {
   void SetStaticExType(StaticExType type) { m_type = type; }
 
  protected:
+  // A value wider than the static is offered as a text tip: the pointer
+  // resting on it asks the parent (the property list) for the tip.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString m_value;
   COLORREF m_backColor = RGB(255, 255, 255), m_color = RGB(0, 0, 0);
   StaticExType m_type = kStaticText;

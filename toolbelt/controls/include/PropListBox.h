@@ -11,6 +11,8 @@
 #include "OdArray.h"
 #include "PropListSubItem.h"
 
+class CHyUiTextTip;
+
 // Messages to the owner.
 #define WM_PROPLIST_CATEGORYDRAWN (WM_USER + 100)  // 0x0464, wParam: row index (0 from DrawItem)
 #define WM_PROPLIST_VALUECHANGED 0x7301           // posted, wParam: the _CHxDisplayProperty*
@@ -118,7 +120,12 @@ class AFX_EXT_CLASS CPropListBox : public CHyUiListBox {
   void SetWindowPosEx(CRect rc, bool = true);
   virtual bool ShowVertScroll();
   void ReDrawScroll(bool = true) { m_bLayoutDirty = true; }
-  void stopTextTip() {}
+  // Hides the text tip when there is one.
+  void stopTextTip();
+  // The host's tip protocol: a control under the pointer asks for its
+  // tip; 1 when a tip is shown for it.
+  int OnNotifyUpdateTip(CWnd* control);
+  CHyUiTextTip* getTextTip() const { return m_pTextTip; }
   // Drops locked and out-of-working-set entities from the pickfirst set;
   // the number dropped.
   int isObjInLockLayer();
@@ -151,6 +158,9 @@ class AFX_EXT_CLASS CPropListBox : public CHyUiListBox {
   afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint pt);
   afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
   afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+  // The host library's notifications: only the tip update (12) is taken.
+  LRESULT OnGdUiMessage(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DoGdUiMessage(int code, UINT id, LPARAM data);
   DECLARE_MESSAGE_MAP()
 
   static void InitGlobalResources();
@@ -171,6 +181,7 @@ class AFX_EXT_CLASS CPropListBox : public CHyUiListBox {
   int m_nFocused = -1;
   int m_nLastChangedEdit = -1;
   CHxPropertiesScrollBar* m_pScrollBar = nullptr;
+  CHyUiTextTip* m_pTextTip = nullptr;  // made on first use
   bool m_bLayoutDirty = true;
   int m_nAllItemIndex = -1;
   bool m_bColumnDrag = false;

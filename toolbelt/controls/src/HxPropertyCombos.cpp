@@ -1,5 +1,6 @@
 #include "HxPropertyCombos.h"
 
+#include "HxUiTextTip.h"
 #include "ToolbeltTexts.h"
 
 CString hxPropertyVariesText() { return tbLoadText(20078, L"*多种*").c_str(); }
@@ -212,6 +213,15 @@ void CHxCStringStatic::DrawItem(LPDRAWITEMSTRUCT dis) {
 }
 
 BOOL CHxCStringStatic::PreTranslateMessage(MSG* msg) { return forwardClick(this, msg) || CStatic::PreTranslateMessage(msg); }
+
+LRESULT CHxCStringStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT answer = 0;
+  if (HyUiAnswerTextTip(this, m_value, message, wParam, lParam, answer)) return answer;
+  if (message == WM_MOUSEMOVE)
+    if (CWnd* parent = GetParent())
+      HyUiNotify(parent, UINT(GetDlgCtrlID()), kHyUiTipUpdate, reinterpret_cast<LPARAM>(m_hWnd));
+  return CStatic::WindowProc(message, wParam, lParam);
+}
 
 void CHxDimStyleStatic::DrawItem(LPDRAWITEMSTRUCT dis) {
   CDC* dc = CDC::FromHandle(dis->hDC);

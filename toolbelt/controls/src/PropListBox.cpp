@@ -4,6 +4,7 @@
 
 #include "AfxGdi.h"
 #include "HxApDocManager.h"
+#include "HxUiTextTip.h"
 #include "ToolbeltTexts.h"
 #include "hxed.h"
 #include "hxui.h"
@@ -162,6 +163,7 @@ CPropListBox::~CPropListBox() {
     if (m_pScrollBar->m_hWnd) m_pScrollBar->DestroyWindow();
     delete m_pScrollBar;
   }
+  delete m_pTextTip;  // destroys its window
 }
 
 void CPropListBox::InitGlobalResources() {
@@ -516,6 +518,7 @@ int CPropListBox::processSubControl(UINT id) {
 }
 
 LRESULT CPropListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == HyUiNotifyMessage()) return OnGdUiMessage(wParam, lParam);
   if (message == WM_COMMAND && lParam) {
     UINT code = HIWORD(wParam), id = LOWORD(wParam);
     if (code == EN_CHANGE) {
@@ -779,4 +782,61 @@ BOOL CPropListBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
 void CPropListBox::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
   Invalidate();
   CHyUiListBox::OnVScroll(code, pos, bar);
+}
+
+// ---- the text tip ----------------------------------------------------------------------------
+
+LRESULT CPropListBox::OnGdUiMessage(WPARAM wParam, LPARAM lParam) {
+  return DoGdUiMessage(HyUiNotification(wParam, lParam), HyUiNotifyId(wParam, lParam), lParam);
+}
+
+LRESULT CPropListBox::DoGdUiMessage(int code, UINT, LPARAM data) {
+  if (code != kHyUiTipUpdate) return 0;
+  HWND control = reinterpret_cast<HWND>(data);
+  if (!control || !::IsWindow(control)) return 0;
+  return OnNotifyUpdateTip(CWnd::FromHandle(control));
+}
+
+void CPropListBox::stopTextTip() {
+  if (m_pTextTip) m_pTextTip->Hide();
+}
+
+int CPropListBox::OnNotifyUpdateTip(CWnd* control) {
+  if (!control || !control->m_hWnd || !m_hWnd) return 0;
+  if (!m_pTextTip) {
+    m_pTextTip = new CHyUiTextTip;
+    m_pTextTip->Create(this);
+  }
+  UINT id = UINT(control->GetDlgCtrlID());
+  CPoint pt;
+  ::GetCursorPos(&pt);
+  control->ScreenToClient(&pt);
+  LRESULT reply = HyUiNotify(control, id, kHyUiTipHitTest, MAKELPARAM(pt.x, pt.y));
+  // The tip shown for this control may stay.
+  if ((reply == 1 || reply == 7) && m_pTextTip->IsShown() && m_pTextTip->GetControl() == control->m_hWnd) return 1;
+  m_pTextTip->Hide();
+  if (reply == 0 || isClass(control->m_hWnd, L"Edit") || HyUiNotify(control, id, kHyUiTipEnabled, 0) == 0) return 0;
+  CRect rc(0, 0, 0, 0);
+  HyUiNotify(control, id, kHyUiTipRect, reinterpret_cast<LPARAM>(static_cast<RECT*>(&rc)));
+  if (rc.IsRectEmpty()) return 0;
+  control->ClientToScreen(&rc);
+  if (reply == 4 || reply == 1) {
+    CString text;
+    HyUiNotify(control, id, kHyUiTipText, reinterpret_cast<LPARAM>(&text));
+    if (text.IsEmpty()) return 0;
+    rc.top -= 1;
+    rc.right += 4;
+    rc.bottom += 6;
+    m_pTextTip->SetControl(control);
+    m_pTextTip->SetWindowText(text);
+    m_pTextTip->Show(rc);
+  } else {
+    // The control draws its own tip.
+    m_pTextTip->SetControl(control);
+    m_pTextTip->SetWindowText(L"");
+    m_pTextTip->Show(rc);
+    CClientDC dc(m_pTextTip);
+    HyUiNotify(control, id, kHyUiTipDraw, reinterpret_cast<LPARAM>(dc.m_hDC));
+  }
+  return 1;
 }

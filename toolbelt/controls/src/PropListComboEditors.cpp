@@ -97,6 +97,7 @@ void CHxPropertyColorComboBox::CreateControl() {
   if (!m_combo.Create(style, m_rcValue, m_pOwnerList, newControlId())) return;
   m_combo.SetFont(listFont());
   m_combo.SetExtendedUI(TRUE);
+  m_combo.RecalcHeight();
   if (!m_static.m_hWnd) {
     m_static.Create(m_value, WS_CHILD | SS_NOTIFY | SS_OWNERDRAW, m_rcValue, m_pOwnerList, kStaticId);
     m_static.SetFont(listFont());
@@ -338,11 +339,12 @@ CHxPropertyLineTypeComboBox::~CHxPropertyLineTypeComboBox() {
 
 void CHxPropertyLineTypeComboBox::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
-  m_combo.SetUseOther(FALSE);
+  m_combo.SetUseOther1(FALSE);
   DWORD style = WS_CHILD | WS_VSCROLL | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST | CBS_HASSTRINGS;
   if (!m_combo.Create(style, m_rcValue, m_pOwnerList, newControlId())) return;
   m_combo.SetFont(listFont());
   m_combo.SetExtendedUI(TRUE);
+  m_combo.RecalcHeight();
   if (!m_static.m_hWnd) {
     m_static.Create(m_value, WS_CHILD | SS_NOTIFY | SS_OWNERDRAW, m_rcValue, m_pOwnerList, kStaticId);
     m_static.SetFont(listFont());

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "AfxGdi.h"
+#include "Db2dPolyline.h"
 #include "DbPolyline.h"
+#include "DbVertex.h"
 #include "HxUiNavDialog.h"
 #include "PropListBox.h"
+#include "hxdbUcs.h"
 #include "hxdbUnits.h"
 #include "hxed.h"
 
@@ -547,6 +550,19 @@ void CHxPropertySpinButton::currentPoint(double p[3]) const {
       to.resval.rint = 1;
       ads_point in{v.x, v.y, v.z};
       hxedTrans(in, &from, &to, 0, p);
+    } else if (OdDb2dPolyline* pl2 = OdDb2dPolyline::cast(obj.get()).get()) {
+      // Its first vertex that the outline passes: a simple or a spline
+      // control vertex (fit vertices are generated); the polyline's plane
+      // gives its height.
+      for (OdDbObjectIteratorPtr it = pl2->vertexIterator(); !it->done(); it->step()) {
+        OdDb2dVertexPtr vx = OdDb2dVertex::cast(it->entity().get());
+        if (vx.isNull() || (vx->vertexType() != OdDb::k2dVertex && vx->vertexType() != OdDb::k2dSplineCtlVertex)) continue;
+        OdGePoint3d at = vx->position();
+        OdGeVector3d n = pl2->normal();
+        double ecs[3] = {at.x, at.y, pl2->elevation()}, normal[3] = {n.x, n.y, n.z};
+        hxdbEcs2Ucs(ecs, p, normal, false);
+        break;
+      }
     }
   }
 }

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Db2dPolyline.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
+#include "DbPolyline.h"
+#include "DbVertex.h"
+#include "HxEdDisplayLog.h"
 #include "HxEdTestHost.h"
+#include "HxUiTextTip.h"
 #include "HxWinDriver.h"
 #include "PropListBox.h"
 #include "PropListComboEditors.h"
@@ -114,6 +121,43 @@ TEST_F(PropertyListTest, RowHeightsFollowCollapsingAndExpanding) {
   list.collapseItem(2);  // a property row: nothing
   EXPECT_EQ(list.GetCount(), 4);
   EXPECT_EQ(open->getItemHeight(), 20 + 2 * 18 + 4);
+}
+
+TEST_F(PropertyListTest, AValueWiderThanItsColumnShowsATextTip) {
+  const wchar_t* longText = L"a value far too long to be shown whole in its narrow column";
+  Record shortValue(L"Short", OdGiVariant::create(OdString(L"a"))), longValue(L"Long", OdGiVariant::create(OdString(longText)));
+  auto* fits = bound(new CHxPropertyEditTButton(&list), shortValue);
+  auto* cut = bound(new CHxPropertyEditTButton(&list), longValue);
+  category(L"Text", {fits, cut});
+  paint();
+  auto hover = [&](CPropListSubItem* item) {
+    CWnd& st = static_cast<CHxPropertyEditTButton*>(item)->getStatic();
+    EXPECT_TRUE(st.IsWindowVisible());
+    hxSimMouseMove(st.m_hWnd, 5, 5);
+  };
+  hover(fits);
+  EXPECT_TRUE(list.getTextTip() == nullptr || !list.getTextTip()->IsShown());
+  hover(cut);
+  CHyUiTextTip* tip = list.getTextTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->IsShown());
+  CString shown;
+  tip->GetWindowText(shown);
+  EXPECT_EQ(shown, CString(longText));
+  // Over the value, grown by 1 at the top, 4 at the right, 6 at the bottom.
+  CRect value, at;
+  cut->getStatic().GetWindowRect(&value);
+  tip->GetWindowRect(&at);
+  EXPECT_EQ(at, CRect(value.left, value.top - 1, value.right + 4, value.bottom + 6));
+  // The pointer leaves: the tip goes at its next check.
+  hxSimMouseMove(list.m_hWnd, 5, 5);
+  hxClockAdvance(200);
+  hxPumpMessages();
+  EXPECT_FALSE(tip->IsShown());
+  hover(cut);
+  EXPECT_TRUE(tip->IsShown());
+  list.stopTextTip();
+  EXPECT_FALSE(tip->IsShown());
 }
 
 TEST_F(PropertyListTest, DeletingARowAfterReexpandingDeletesThatRow) {
@@ -332,6 +376,74 @@ TEST_F(PropertyListTest, SpinEditorWalksWithinTheVertices) {
   walk->GetValue();
   EXPECT_EQ(walk->getVertex(), 2);
 }
+
+// The object whose first vertex the spin editor marks, and where.
+struct MarkCase {
+  const char* name;
+  OdDbEntityPtr (*make)();
+  double at[3];
+};
+
+OdDbEntityPtr lightPolyline() {
+  OdDbPolylinePtr pl = OdDbPolyline::createObject();
+  pl->addVertexAt(0, OdGePoint2d(3, 4));
+  pl->addVertexAt(1, OdGePoint2d(9, 4));
+  pl->setElevation(1.5);
+  return pl;
+}
+
+OdDbEntityPtr heavyPolyline() {
+  // A fit vertex first: only a simple or a spline control vertex counts.
+  OdDb2dPolylinePtr pl = OdDb2dPolyline::createObject();
+  pl->setElevation(2.0);
+  const struct {
+    double x, y;
+    OdInt16 flags;
+  } vertices[] = {{1, 1, 8}, {5, 6, 16}, {7, 1, 0}};
+  for (const auto& v : vertices) {
+    OdDb2dVertexPtr vx = OdDb2dVertex::createObject();
+    vx->setPosition(OdGePoint3d(v.x, v.y, 0));
+    vx->setVertexFlags(v.flags);
+    pl->appendVertexPending(vx.get());
+  }
+  return pl;
+}
+
+const MarkCase kMarkCases[] = {
+    {"LightPolyline", lightPolyline, {3, 4, 1.5}},
+    {"HeavyPolyline", heavyPolyline, {5, 6, 2.0}},
+};
+
+class SpinMarks : public PropertyListTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(SpinMarks, TheCrossSitsOnTheFirstVertex) {
+  OdDbDatabase* db = host.database();
+  OdDbEntityPtr ent = GetParam().make();
+  OdDbObjectId id;
+  {
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    id = ms->appendOdDbEntity(ent.get());
+  }
+  ent.release();
+  Record vertex(L"Vertex", OdGiVariant::create(OdInt32(3)), 9);
+  // The record of a vertex: its number, then X and Y of its point.
+  vertex.kind = 3;
+  vertex.newValues.append(OdGiVariant::create(0.0));
+  vertex.newValues.append(OdGiVariant::create(0.0));
+  vertex.objectIds.append(id);
+  auto* walk = bound(new CHxPropertySpinButton(&list), vertex);
+  category(L"Geometry", {walk});
+  paint();
+  hxedResetDisplayLog();
+  walk->OnButton2Clk();
+  const auto& vectors = hxedDisplayLog().vectors;
+  ASSERT_EQ(vectors.size(), 2u);  // the cross: two diagonals
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR((vectors[0].from[k] + vectors[0].to[k]) / 2, GetParam().at[k], 1e-9) << "coordinate " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, SpinMarks, ::testing::ValuesIn(kMarkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyListTest, IntegerColoursCommitAsStoredAndOnlyWhenChanged) {
   Record colour(L"Color", OdGiVariant::create(OdInt32(3)));

@@ -10,6 +10,7 @@
 
 class OdDbDatabase;
 class OdDbBlockTableRecord;
+class CLmPlotStyleService;
 
 // One entry of a name list.
 struct CHxCellInfo {
@@ -23,6 +24,19 @@ typedef CArray<CHxCellInfo, const CHxCellInfo&> CHxCellInfoArray;
 int localReservedName(const wchar_t* text, wchar_t*& localName);
 // Layout of the current space block.
 int edCurrentLayoutId(OdDbObjectId& layoutId);
+
+// Plot style table name of the current layout's plot settings (empty when
+// the layout uses none): 5100, or -5001 when the layout cannot be reached.
+int currentStyleSheet(CString& name);
+// The host's plot-style service.
+CLmPlotStyleService* plotStyleService();
+// Plot style names for a list: the local form of "Normal" first, then the
+// other names of the current table (or, without one, of the drawing's
+// plot style name dictionary) in ascending order. Always 5100.
+int plotStyleNameTexts(CStringArray& names);
+// The same names with "ByLayer" and "ByBlock", the whole list sorted by
+// code unit. Always 5100.
+int plotStyleNameList(OdArray<OdString>& names);
 
 int collectLayerNames(CHxCellInfoArray& list);
 int collectLinetypeNames(CHxCellInfoArray& list);

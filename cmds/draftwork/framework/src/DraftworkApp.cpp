@@ -23,6 +23,7 @@
 #include "PropertiesPalette.h"
 #include "LayerPrevious.h"
 #include "MirrorDraw.h"
+#include "PakEntity.h"
 #include "ToolPaletteServices.h"
 
 namespace {
@@ -95,6 +96,8 @@ int CHXADCmdsApp::onInitApp(void* pkt) {
   // 14. The run-time classes of block-break and area-table data.
   registerObjectClass<CHxBlockBreakReactorData>();
   registerObjectClass<CHxAreaTableReactorData>();
+  // The drag preview's class lives as long as the module.
+  registerObjectClass<PakEntity>();
   // 15. The auto-layer manager (the editor reactor half joins the editor
   //     once the host editor takes editor reactors).
   if (CHxAutoLayerMgr* mgr = CHxAutoLayerMgr::instance()) {
@@ -158,6 +161,7 @@ int CHXADCmdsApp::onUnloadApp(void* pkt) {
   // 15.
   unregisterObjectClass<CHxBlockBreakReactorData>();
   unregisterObjectClass<CHxAreaTableReactorData>();
+  unregisterObjectClass<PakEntity>();
   // 16.
   if (CHxAutoLayerMgr* mgr = CHxAutoLayerMgr::instancePtr()) {
     if (HxApDocManager* dm = hxDocManagerPtr()) dm->removeReactor(mgr);

@@ -1,10 +1,16 @@
 #include "NamedObjects.h"
 
+#include <cwchar>
+#include <utility>
+
+#include "CLmPlotStyles.h"
+#include "CLmSystem.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
+#include "DbLayout.h"
 #include "DbLayerTable.h"
 #include "DbLinetypeTable.h"
 #include "DbSymbolTable.h"
@@ -42,7 +48,101 @@ int collectDictionary(const OdDbObjectId& dictId, CHxCellInfoArray& list) {
   return RTNORM;
 }
 
+// Exchange sort: every later entry that orders before the current one
+// swaps with it.
+template <class Array, class Less>
+void exchangeSort(Array& a, int count, Less less) {
+  for (int i = 0; i + 1 < count; ++i)
+    for (int j = i + 1; j < count; ++j)
+      if (less(a[j], a[i])) std::swap(a[i], a[j]);
+}
+
+bool isNormal(const wchar_t* name) { return OdString(name).compareNoCase(L"Normal") == 0; }
+
+// The local form of "Normal"; the global text when the drawing helper
+// library has none.
+OdString localNormal() {
+  wchar_t* local = nullptr;
+  OdString out(L"Normal");
+  if (localReservedName(L"Normal", local) == RTNORM && local) out = local;
+  odutDelString(local);
+  return out;
+}
+
+// The style names of the named table, "Normal" left out, through add.
+template <class Add>
+void tableStyleNames(const CString& tableName, Add add) {
+  CLmPlotStyleService* svc = plotStyleService();
+  if (!svc) return;
+  svc->refreshList();
+  CLmPlotStyleTable* table = svc->loadTableByName(tableName.GetString());
+  if (!table) return;
+  for (int i = 0; i < table->styleCount(); ++i) {
+    const wchar_t* name = table->styleName(i);
+    if (name && !isNormal(name)) add(name);
+  }
+  table->release();
+}
+
+// The entry names of the drawing's plot style name dictionary, "Normal"
+// left out, through add.
+template <class Add>
+void dictionaryStyleNames(Add add) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return;
+  OdDbDictionaryPtr dict = OdDbDictionary::cast(db->getPlotStyleNameDictionaryId(true).openObject().get());
+  if (dict.isNull()) return;
+  for (OdDbDictionaryIteratorPtr it = dict->newIterator(); !it->done(); it->next())
+    if (it->name() != L"Normal") add(it->name().c_str());
+}
+
 }  // namespace
+
+int currentStyleSheet(CString& name) {
+  OdDbObjectId layoutId;
+  if (edCurrentLayoutId(layoutId) != RTNORM) return RTERROR;
+  OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(layoutId.openObject().get());
+  if (settings.isNull()) return RTERROR;
+  name = CString(settings->getCurrentStyleSheet().c_str());
+  return RTNORM;
+}
+
+CLmPlotStyleService* plotStyleService() {
+  CLmSystem* sys = CLmSystem::instance();
+  return sys ? sys->plotStyleService() : nullptr;
+}
+
+int plotStyleNameTexts(CStringArray& names) {
+  CString table;
+  if (currentStyleSheet(table) == RTNORM) {
+    if (!table.IsEmpty())
+      tableStyleNames(table, [&](const wchar_t* n) { names.Add(CString(n)); });
+    else
+      dictionaryStyleNames([&](const wchar_t* n) { names.Add(CString(n)); });
+  }
+  exchangeSort(names, int(names.GetSize()), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  names.InsertAt(0, CString(localNormal().c_str()));
+  return RTNORM;
+}
+
+int plotStyleNameList(OdArray<OdString>& names) {
+  CString table;
+  if (currentStyleSheet(table) == RTNORM) {
+    names.insertAt(0, OdString(L"ByLayer"));
+    names.insertAt(1, OdString(L"ByBlock"));
+    names.insertAt(2, localNormal());
+    if (!table.IsEmpty()) {
+      tableStyleNames(table, [&](const wchar_t* n) { names.append(OdString(n)); });
+    } else {
+      dictionaryStyleNames([&](const wchar_t* n) {
+        if (!names.contains(OdString(n))) names.append(OdString(n));
+      });
+    }
+  }
+  exchangeSort(names, int(names.size()),
+               [](const OdString& a, const OdString& b) { return std::wcscmp(a.c_str(), b.c_str()) < 0; });
+  return RTNORM;
+}
 
 int localReservedName(const wchar_t* text, wchar_t*& localName) {
   localName = nullptr;

@@ -5,7 +5,9 @@
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "DbUCSTable.h"
+#include "DbViewTable.h"
 #include "EdVarHelpers.h"
+#include "HxEdViews.h"
 #include "hxdbUcs.h"
 #include "hxed.h"
 #include "lmutadsSysVar.h"
@@ -38,26 +40,17 @@ OdGePoint3d wcsToUcs(const OdGePoint3d& p, bool vector = false) {
   return OdGePoint3d(out[0], out[1], out[2]);
 }
 
-// Shows the view in the host: the console's notional screen takes a
-// centre and a height in the current space; the view's centre (in its own
-// axes) is taken back to the world through the view transform.
-void showView(const OdGeMatrix3d& view, const OdGePoint2d& centre, double height, double twist,
-              const OdGeVector3d& direction) {
-  OdGeMatrix3d back = view.inverse();
-  OdGePoint3d w(centre.x, centre.y, 0);
-  w.transformBy(back);
-  OdGePoint3d u = wcsToUcs(w);
-  ads_point c = {u.x, u.y, u.z};
-  hxedZoomCenter(c, height);
-  resbuf rb{};
-  rb.restype = RTREAL;
-  rb.resval.rreal = twist;
-  hxedSetVarEx(L"VIEWTWIST", &rb, true);
-  rb.restype = RT3DPOINT;
-  rb.resval.rpoint[0] = direction.x;
-  rb.resval.rpoint[1] = direction.y;
-  rb.resval.rpoint[2] = direction.z;
-  hxedSetVarEx(L"VIEWDIR", &rb, true);
+// Shows the view through a view record made current in the host; the
+// centre is in the view's own axes (the record's target is the origin).
+void showView(const OdGeMatrix3d&, const OdGePoint2d& centre, double height, double twist,
+              const OdGeVector3d& direction, double width = 0.0) {
+  OdDbViewTableRecordPtr record = OdDbViewTableRecord::createObject();
+  record->setCenterPoint(centre);
+  record->setHeight(height);
+  if (width > 0) record->setWidth(width);
+  record->setViewTwist(twist);
+  record->setViewDirection(direction);
+  hxedSetCurrentView(record.get(), nullptr);
 }
 
 void fitPlan(const OdGeMatrix3d& cs, double viewHeight, double viewWidth, double margin, bool alwaysCentre) {
@@ -78,7 +71,7 @@ void fitPlan(const OdGeMatrix3d& cs, double viewHeight, double viewWidth, double
     w.transformBy(view);
     centre.set(w.x, w.y);
   }
-  showView(view, centre, height, twistAngleOf(z, x), z);
+  showView(view, centre, height, twistAngleOf(z, x), z, width);
 }
 
 }  // namespace

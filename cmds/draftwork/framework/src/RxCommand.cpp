@@ -12,11 +12,13 @@
 #include "DbHostAppServices.h"
 #include "GeVector3d.h"
 #include "HxApDocManager.h"
-#include "OdAlloc.h"
-#include "ResText.h"
 #include "hxdbUnits.h"
 #include "hxed.h"
+#include "HxEdHostWindows.h"
 #include "lmutadsDb.h"
+#include "OdAlloc.h"
+#include "ResText.h"
+#include "WinUser.h"
 
 namespace {
 
@@ -47,7 +49,13 @@ void releaseValue(resbuf& rb) {
 
 }  // namespace
 
-bool dwHostMainWindowAlive() { return CLmSystem::instance() != nullptr; }
+bool dwHostMainWindowAlive() {
+  // The host's windows go with the host: ask for the main window only
+  // while the host is up, so shutting down never makes one again.
+  if (!CLmSystem::instance()) return false;
+  HWND main = gds_getmainhwnd();
+  return main && IsWindow(main);
+}
 
 RxCommand::RxCommand() = default;
 

@@ -7,6 +7,8 @@
 // (hxWinReset) they are made again on the next use.
 #pragma once
 
+#include "Win32Types.h"
+
 class CWinApp;
 class CMDIFrameWnd;
 class CWnd;
@@ -19,6 +21,8 @@ CMDIFrameWnd* hxedGetHxadFrame();
 // The drawing view: a child of the main frame at its client origin, of the
 // notional screen size.
 CWnd* hxedGetHxadDwgView();
+// The main window's handle (made on first use like the frame).
+HWND gds_getmainhwnd();
 
 // Idle time: functions the host calls each time it waits for the next
 // command (the console between commands; a test calls hxedOnIdle). A

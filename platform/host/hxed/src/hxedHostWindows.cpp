@@ -89,3 +89,8 @@ void hxedOnIdle() {
     if (std::find(fns.begin(), fns.end(), fn) != fns.end()) fn();
   }
 }
+
+HWND gds_getmainhwnd() {
+  CMDIFrameWnd* frame = hxedGetHxadFrame();
+  return frame ? frame->GetSafeHwnd() : nullptr;
+}

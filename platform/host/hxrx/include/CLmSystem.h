@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class CLmScriptRunner {
   virtual void resume() = 0;
   virtual bool isRunning() const = 0;
 };
+
+class CLmPlotStyleService;
 
 class CLmScriptService {
  public:
@@ -130,6 +133,10 @@ class CLmSystem {
   CLmScriptService* scriptService() const { return m_scriptService; }
   void setScriptService(CLmScriptService* service) { m_scriptService = service; }
 
+  // The plot-style service (CLmPlotStyles.h): the table list of the
+  // plot-style folders and the table loader. Never null.
+  CLmPlotStyleService* plotStyleService();
+
   // Hook slots: update hooks 0..2 and start-up-suite callbacks 0..1.
   typedef void (*Hook)();
   bool setUpdateHook(int index, Hook hook);
@@ -152,6 +159,7 @@ class CLmSystem {
   bool m_commandLineShown = true;
   bool m_quitRequested = false;
   CLmScriptService* m_scriptService = nullptr;
+  std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};
   Hook m_startupCallbacks[2] = {};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CLmPlotStyles.h"
 #include "OdString.h"
 #include "Win32Registry.h"
 
@@ -270,6 +271,11 @@ CLmSystem::Hook CLmSystem::startupCallback(int index) const {
   return index >= 0 && index < 2 ? m_startupCallbacks[index] : nullptr;
 }
 
+CLmPlotStyleService* CLmSystem::plotStyleService() {
+  if (!m_plotStyles) m_plotStyles = std::make_shared<CLmPlotStyleService>();
+  return m_plotStyles.get();
+}
+
 void CLmSystem::reset() {
   m_services.clear();
   m_functions = CLmFunctionTable();
@@ -280,6 +286,7 @@ void CLmSystem::reset() {
   m_commandLineShown = true;
   m_quitRequested = false;
   m_scriptService = nullptr;
+  m_plotStyles.reset();
   for (auto& h : m_updateHooks) h = nullptr;
   for (auto& h : m_startupCallbacks) h = nullptr;
 }

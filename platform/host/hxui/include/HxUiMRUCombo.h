@@ -37,6 +37,12 @@ class CHxUiMRUComboBox : public CHxUiComboBox {
   BOOL GetUseByBlock() const { return m_useByBlock; }
   void SetMaxMRU(int count) { m_maxMru = count < 0 ? 0 : count; }
   int GetMaxMRU() const { return m_maxMru; }
+  // Fits the list's heights to its font and pictures: the entries and the
+  // selection field one line of the font and a margin high (at least the
+  // pictures' height), and the dropped list just tall enough for its
+  // entries, at most the list's visible-entry count (CB_GETMINVISIBLE).
+  // Nothing without a window.
+  void RecalcHeight();
   // Empties the list and fills it again (fixed entries, the remembered
   // recent entries, "Other..."). The list fills itself when its window is
   // created or subclassed.
@@ -174,6 +180,10 @@ class CHxUiLineTypeComboBox : public CHxUiMRUComboBox {
   CHxUiLineTypeComboBox();
   void SetDatabase(OdDbDatabase* database);
   OdDbDatabase* GetDatabase() const;
+  // Whether the list offers its "Other..." entry (to load a further
+  // linetype); lists that only show a value switch it off.
+  void SetUseOther1(BOOL use) { SetUseOther(use); }
+  BOOL GetUseOther1() const { return GetUseOther(); }
   OdDbObjectId getOIDCurSel() const { return GetItemOID(GetCurSel()); }
   OdDbObjectId GetItemOID(int index) const;
   // Selects the linetype's entry; its index, -1 when it is not listed.

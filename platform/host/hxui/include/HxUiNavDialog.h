@@ -71,8 +71,9 @@ class CNavDialog : public CHyUiDialog {
   // Whether the user asked for read-only opening.
   BOOL GetReadOnlyChosen() const { return m_readOnlyChosen; }
   const CNavDataArray& GetNavDataArray() const { return m_data; }
-  // Called with the chosen names in the data array before the dialog
-  // closes; TRUE keeps the dialog open for another choice.
+  // Called with the chosen names in the data array before the dialog's
+  // own checks (the file exists; replacing it is confirmed); TRUE keeps
+  // the dialog open for another choice.
   virtual BOOL OnFileNameOK();
   BOOL OnInitDialog() override;
   INT_PTR DoModal() override;

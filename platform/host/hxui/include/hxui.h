@@ -20,6 +20,11 @@ int HxUiMessageBox(LPCWSTR caption, LPCWSTR text, UINT type = MB_OK);
 // Called by every module that uses the library when it is attached.
 void InitHxUiDLL();
 
+// The window system's key states (GetKeyState, GetAsyncKeyState) answer
+// Shift, Ctrl and Alt as held while the host holds them for the answer it
+// is reading; set up when the library loads. True once it is.
+bool hxuiFollowsHostKeys();
+
 // Objects told of user-interface events (a theme change and the like).
 class HxUiEventReactor {
  public:

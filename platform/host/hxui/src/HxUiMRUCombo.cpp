@@ -256,6 +256,30 @@ void CHxUiMRUComboBox::DrawItem(LPDRAWITEMSTRUCT dis) {
   if ((dis->itemState & ODS_FOCUS) && !(dis->itemState & ODS_NOFOCUSRECT)) dc->DrawFocusRect(&rc);
 }
 
+void CHxUiMRUComboBox::RecalcHeight() {
+  if (!::IsWindow(m_hWnd)) return;
+  int line = 0;
+  {
+    CClientDC dc(this);
+    CFont* font = GetFont();
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    TEXTMETRICW tm{};
+    if (dc.GetTextMetrics(&tm)) line = int(tm.tmHeight);
+    if (old) dc.SelectObject(old);
+  }
+  int height = std::max(line + HyUiGetCtrlDPISize(4), HyUiGetCtrlDPISize(16));
+  SetItemHeight(-1, UINT(height));
+  SetItemHeight(0, UINT(height));
+  int visible = int(SendMessage(CB_GETMINVISIBLE));
+  if (visible <= 0) visible = 30;
+  int rows = std::clamp(GetCount(), 1, visible);
+  CRect rc;
+  GetWindowRect(&rc);
+  // The window's height includes the dropped list; the field keeps its own.
+  SetWindowPos(nullptr, 0, 0, rc.Width(), GetItemHeight(-1) + 2 + rows * height + 2,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CHxUiMRUComboBox::MeasureItem(LPMEASUREITEMSTRUCT mis) {
   if (mis->itemHeight == 0) mis->itemHeight = UINT(HyUiGetCtrlDPISize(16));
 }

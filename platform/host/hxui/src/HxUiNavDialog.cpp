@@ -97,7 +97,7 @@ void CNavDialog::OnOK() {
   if (names.empty()) return;
   int filter = -1;
   if (CComboBox* c = static_cast<CComboBox*>(GetDlgItem(HXUI_NAV_FILTER))) filter = c->GetCurSel();
-  m_data.RemoveAll();
+  std::vector<CString> paths;
   for (CString name : names) {
     bool absolute = name.GetLength() > 0 && (name[0] == L'/' || (name.GetLength() > 1 && name[1] == L':'));
     if (!absolute && !m_initialFolder.IsEmpty()) {
@@ -116,17 +116,24 @@ void CNavDialog::OnOK() {
       HxUiMessageBox(m_caption, CString(L"The file type of ") + name + L" is not one of this dialog's types.", MB_ICONEXCLAMATION);
       return;
     }
-    if (!m_creating && !fileExists(name)) {
-      HxUiMessageBox(m_caption, name + L"\nFile not found.", MB_ICONEXCLAMATION);
+    paths.push_back(name);
+  }
+  m_data.RemoveAll();
+  for (const CString& path : paths) m_data.Add(CNavData(path));
+  m_readOnlyChosen = IsDlgButtonChecked(HXUI_NAV_READONLY) == BST_CHECKED;
+  // The owner's check comes before the dialog's own: it may find a name
+  // elsewhere or explain a missing file its own way, and keep the dialog
+  // open for another choice.
+  if (OnFileNameOK() || !::IsWindow(m_hWnd)) return;
+  for (const CString& path : paths) {
+    if (!m_creating && !fileExists(path)) {
+      HxUiMessageBox(m_caption, path + L"\nFile not found.", MB_ICONEXCLAMATION);
       return;
     }
-    if (m_creating && m_confirmReplace && fileExists(name) &&
-        HxUiMessageBox(m_caption, name + L" already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (m_creating && m_confirmReplace && fileExists(path) &&
+        HxUiMessageBox(m_caption, path + L" already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
       return;
-    m_data.Add(CNavData(name));
   }
-  m_readOnlyChosen = IsDlgButtonChecked(HXUI_NAV_READONLY) == BST_CHECKED;
-  if (OnFileNameOK()) return;
   EndDialog(IDOK);
 }
 

@@ -2,10 +2,39 @@
 
 #include <algorithm>
 
+#include "HxWinDriver.h"
+#include "hxed.h"
+
 namespace {
 int g_dpi = 96;
 bool g_eventsEnabled = true;
+
+// The keys the host holds for the input it is reading (a script writes
+// {shift}, {ctrl} or {alt} in front of an answer): a control that asks the
+// window system whether Shift or Ctrl is down during a pick hears the same
+// as the command that reads the pick.
+SHORT hostHeldKey(int vk) {
+  bool held = false;
+  switch (vk & 0xFF) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: held = lmedIsPressShift(); break;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: held = lmedIsPressCtrl(); break;
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: held = lmedIsPressAlt(); break;
+  }
+  return held ? SHORT(0x8000) : SHORT(0);
+}
+
+// Installed when the library loads: every dialog of the host's session
+// reads the keys the host holds.
+const bool g_hostKeysFollowed = (hxSetKeyStateHook(&hostHeldKey), true);
 }  // namespace
+
+bool hxuiFollowsHostKeys() { return g_hostKeysFollowed; }
 
 int HyUiGetCtrlDPISize(int size) { return g_dpi == 96 ? size : MulDiv(size, g_dpi, 96); }
 int HyUiGetImageDPICx(int cx) { return HyUiGetCtrlDPISize(cx); }

@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "AfxDialog.h"
 #include "CLmSystem.h"
@@ -12,6 +13,7 @@
 #include "HxUiAnswers.h"
 #include "HxWinDriver.h"
 #include "hxed.h"
+#include "hxui.h"
 
 namespace {
 
@@ -83,6 +85,26 @@ TEST_F(HostAnswersTest, UnansweredBoxesGoToTheHostsMessageBox) {
   // A host's own box takes a named button too.
   host.call([&] { box = hxuiTakeMessageBoxAnswer(MB_OKCANCEL); }, {L"#CANCEL"});
   EXPECT_EQ(box, IDCANCEL);
+}
+
+TEST_F(HostAnswersTest, ControlsHearTheKeysTheHostHoldsForAPick) {
+  ASSERT_TRUE(hxuiFollowsHostKeys());
+  HxEdTestHost host;
+  // What Shift, Ctrl and Alt read as after each pick.
+  std::vector<std::vector<bool>> held;
+  auto look = [&] {
+    held.push_back({GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetAsyncKeyState(VK_LMENU) < 0});
+  };
+  host.call(
+      [&] {
+        ads_point p;
+        for (int i = 0; i < 3; ++i) {
+          hxedGetPoint(nullptr, L"Point: ", p);
+          look();
+        }
+      },
+      {L"{shift}{pick}1,1", L"{ctrl}{alt}2,2", L"3,3"});
+  EXPECT_EQ(held, (std::vector<std::vector<bool>>{{true, false, false}, {false, true, true}, {false, false, false}}));
 }
 
 }  // namespace

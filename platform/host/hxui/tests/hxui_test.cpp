@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "HxUiAnswers.h"
 #include "HxUiDialog.h"
@@ -304,6 +305,43 @@ TEST_F(HxUiTest, NavDialogRefusesMissingFilesAndAddsTheExtension) {
   rmdir(dirTemplate);
 }
 
+
+// A file dialog whose owner looks a missing name up itself: asked
+// before the dialog's own check, it keeps the dialog open without the
+// dialog's "File not found." message.
+class LookupNavDialog : public CHxUiNavDialog {
+ public:
+  using CHxUiNavDialog::CHxUiNavDialog;
+  std::vector<CString> asked;
+  BOOL OnFileNameOK() override {
+    asked.push_back(m_data.GetSize() ? m_data[0].GetText() : CString());
+    return asked.back().Find(L"missing") >= 0;
+  }
+};
+
+TEST_F(HxUiTest, NavDialogAsksItsOwnerBeforeItsOwnCheck) {
+  char dirTemplate[] = "/tmp/hxuinavXXXXXX";
+  ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+  std::wstring dir(dirTemplate, dirTemplate + strlen(dirTemplate));
+  std::string plan = std::string(dirTemplate) + "/plan.dwg";
+  fclose(fopen(plan.c_str(), "w"));
+  CNavDataArray data;
+  CNavFilterArray filters;
+  LookupNavDialog open(data, filters);
+  open.SetDefaultInitialFolder(dir.c_str());
+  // The owner keeps the missing name; an unknown one reaches the dialog's
+  // own check; the existing one closes the dialog.
+  input = {L"#1152=missing.dwg", L"#OK", L"#1152=other.dwg", L"#OK", L"#1152=plan.dwg", L"#OK"};
+  EXPECT_EQ(open.DoModal(), IDOK);
+  ASSERT_EQ(open.asked.size(), 3u);
+  EXPECT_EQ(open.asked[0], CString((dir + L"/missing.dwg").c_str()));
+  ASSERT_EQ(echoed.size(), 1u);
+  EXPECT_NE(echoed[0].find(L"other.dwg\nFile not found."), std::wstring::npos) << echoed[0];
+  ASSERT_EQ(data.GetSize(), 1);
+  EXPECT_EQ(data[0].GetText(), CString((dir + L"/plan.dwg").c_str()));
+  remove(plan.c_str());
+  rmdir(dirTemplate);
+}
 
 TEST_F(HxUiTest, MessageBoxesNoAnswerNamesGoToTheHost) {
   std::vector<std::wstring> shown;

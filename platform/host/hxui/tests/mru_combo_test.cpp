@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DbDatabase.h"
@@ -235,6 +236,44 @@ TEST_F(MruComboTest, LinetypeListShowsTheDrawingsLinetypes) {
     EXPECT_EQ(l.GetOtherIndex(), 0);
     EXPECT_TRUE(l.getOIDCurSel().isNull());
   });
+}
+
+TEST_F(MruComboTest, LinetypeListCanDropItsOtherEntry) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  ComboDlg dlg;
+  dlg.ltype.SetDatabase(db.get());
+  run(dlg, [&] {
+    CHxUiLineTypeComboBox& l = dlg.ltype;
+    int count = l.GetCount();
+    ASSERT_GE(l.GetOtherIndex(), 0);
+    l.SetCurSel(0);
+    l.SetUseOther1(FALSE);
+    EXPECT_FALSE(l.GetUseOther1());
+    EXPECT_EQ(l.GetOtherIndex(), -1);
+    EXPECT_EQ(l.GetCount(), count - 1);
+    EXPECT_EQ(l.GetCurSel(), 0);  // the choice stays
+  });
+}
+
+TEST_F(MruComboTest, RecalcHeightFitsTheFontAndTheEntries) {
+  ComboDlg dlg;
+  run(dlg, [&] {
+    for (int visible : {30, 4}) {
+      CHxUiColorComboBox& c = dlg.index;
+      c.SetMinVisibleItems(visible);
+      c.RecalcHeight();
+      int entry = c.GetItemHeight(0);
+      EXPECT_GE(entry, HyUiGetCtrlDPISize(16));
+      EXPECT_EQ(c.GetItemHeight(-1), entry);
+      CRect field, drop;
+      c.GetWindowRect(&field);
+      EXPECT_EQ(field.Height(), entry + 2);  // the field alone; the list drops below
+      c.GetDroppedControlRect(&drop);
+      EXPECT_EQ(drop.Height(), std::min(c.GetCount(), visible) * entry + 2) << "visible " << visible;
+    }
+  });
+  CHxUiColorComboBox windowless;
+  windowless.RecalcHeight();  // nothing to fit
 }
 
 TEST_F(MruComboTest, IndexColourListAsksForAnIndex) {

@@ -27,6 +27,7 @@ class OdDbDictionary;
 class OdDbSymbolTable;
 class OdDbBlockTableRecord;
 class OdGeMatrix3d;
+class OdDbObjectContextManager;
 typedef OdSmartPtr<OdDbBlockTable> OdDbBlockTablePtr;
 typedef OdSmartPtr<OdDbLayerTable> OdDbLayerTablePtr;
 typedef OdSmartPtr<OdDbTextStyleTable> OdDbTextStyleTablePtr;
@@ -159,6 +160,9 @@ class OdDbDatabase : public OdRxObject {
   OdDbObjectId getPlotSettingsDictionaryId(bool createIfNotFound = true) const;
   OdDbObjectId getScaleListDictionaryId(bool createIfNotFound = true) const;
   OdDbDictionaryPtr getScaleListDictionary(OdDb::OpenMode mode = OdDb::kForRead) const;
+  // The context collections of the drawing, annotation scales among them
+  // (DbAnnotationScale.h).
+  OdSmartPtr<OdDbObjectContextManager> objectContextManager() const;
   OdDbObjectId getTableStyleDictionaryId(bool createIfNotFound = true) const;
   OdDbObjectId getMLeaderStyleDictionaryId(bool createIfNotFound = true) const;
   // A top-level entry of the named-object dictionary, made when missing.

@@ -13,6 +13,8 @@ class OdGeExtents3d;
 class OdGePlane;
 class OdDbBlockTableRecord;
 class OdDbEntity;
+class OdGiWorldDraw;
+class OdGiViewportDraw;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 #ifndef OD_RXOBJECTPTRARRAY_DEFINED
 #define OD_RXOBJECTPTRARRAY_DEFINED
@@ -79,7 +81,9 @@ class OdDbEntity : public OdDbObject {
   void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
 
   // ---- geometry protocol
+  // Transforms the entity; the base hands the matrix to subTransformBy.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);
+  virtual OdResult subTransformBy(const OdGeMatrix3d& xform);
   // A transformed copy; the default copies and transforms the copy.
   virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
   virtual OdResult getGeomExtents(OdGeExtents3d& extents) const;
@@ -112,6 +116,21 @@ class OdDbEntity : public OdDbObject {
   // Object coordinate system to world.
   virtual void getEcs(OdGeMatrix3d& ecs) const;
   virtual void list() const {}
+  // ---- drawing
+  // The world pass: nothing for an invisible entity; otherwise the traits
+  // take the entity's colour and subWorldDraw draws it.
+  bool worldDraw(OdGiWorldDraw* pWd) const override;
+  void viewportDraw(OdGiViewportDraw* pVd) const override;
+  bool isPersistent() const override { return isDBRO(); }
+  // Draws the geometry in the entity's own terms: lines, arcs, circles,
+  // ellipses, points, lightweight polylines and single-line and paragraph
+  // text directly; any other kind draws the pieces it explodes into.
+  // Answers true when nothing is left for the viewport pass.
+  virtual bool subWorldDraw(OdGiWorldDraw* pWd) const;
+  virtual void subViewportDraw(OdGiViewportDraw* pVd) const;
+  // Whether a drag may draw a copy of the entity instead of the entity
+  // itself.
+  virtual bool cloneMeForDragging() { return true; }
   void highlight(bool doIt = true) const { m_highlighted = doIt; }
   void unhighlight() const { m_highlighted = false; }
   bool isHighlighted() const { return m_highlighted; }

@@ -20,6 +20,7 @@ class OdDbPlotSettings : public OdDbObject {
   OdString getPlotCfgName() const { return m_cfgName; }
   OdString getCanonicalMediaName() const { return m_media; }
   OdString getCurrentStyleSheet() const { return m_styleSheet; }
+  void setCurrentStyleSheet(const OdString& name) { assertWriteEnabled(); m_styleSheet = name; }
   OdString getPlotViewName() const { return m_viewName; }
   void getPlotPaperMargins(double& left, double& bottom, double& right, double& top) const;
   void getPlotPaperSize(double& width, double& height) const { width = m_paperW; height = m_paperH; }

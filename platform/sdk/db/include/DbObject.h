@@ -6,6 +6,7 @@
 
 #include "DbFiler.h"
 #include "DbObjectId.h"
+#include "GiDrawable.h"
 #include "RxObject.h"
 
 class OdDbObject;
@@ -35,7 +36,7 @@ class OdDbObjectReactor : public OdRxObject {
 };
 typedef OdSmartPtr<OdDbObjectReactor> OdDbObjectReactorPtr;
 
-class OdDbObject : public OdRxObject {
+class OdDbObject : public OdGiDrawable {
  public:
   ODRX_DECLARE_MEMBERS(OdDbObject);
 

@@ -86,3 +86,11 @@ class OdDbVisualStyle : public OdDbObject {
   bool storeNumber(Property property, double value, Operation op);
 };
 typedef OdSmartPtr<OdDbVisualStyle> OdDbVisualStylePtr;
+
+class OdDbDatabase;
+// Adds to the drawing's visual-style dictionary each standard visual style
+// it lacks ("2dWireframe", "Wireframe", "Hidden", "Realistic", "Conceptual",
+// "Shaded", "Shaded with edges", "Shades of Gray", "Sketchy", "X-Ray", and
+// the internal flat and smooth shading styles), configured for its type.
+// Styles already there are left as they are.
+void oddbConfigureVisualStyles(OdDbDatabase* pDb);

@@ -58,6 +58,7 @@ void oddbInitClasses() {
   OdDbFiler::rxInit();
   OdDbDxfFiler::rxInit();
   OdDbObjectReactor::rxInit();
+  OdGiDrawable::rxInit();
   OdDbObject::rxInit();
   OdDbEntity::rxInit();
   OdDbCurve::rxInit();

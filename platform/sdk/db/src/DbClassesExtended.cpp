@@ -1,7 +1,8 @@
 // Registration of the classes that came with associative dimensions,
-// visual styles, hyperlinks and the layout manager, and of the hyperlink
+// visual styles, hyperlinks, annotation scales and the layout manager, and of the hyperlink
 // protocol on every object. Runs when the library loads, after the other
 // classes.
+#include "DbAnnotationScale.h"
 #include "DbDimAssoc.h"
 #include "DbHostAppServices.h"
 #include "DbHyperlink.h"
@@ -22,6 +23,7 @@ void oddbInitExtendedClasses() {
   OdDbLayoutManager::rxInit();
   static OdStaticRxObject<OdDbEntityHyperlinkPE> s_hyperlinks;
   OdDbObject::desc()->addX(OdDbEntityHyperlinkPE::desc(), &s_hyperlinks);
+  oddbInitAnnotationClasses();
 }
 
 namespace {

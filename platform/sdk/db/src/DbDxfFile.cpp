@@ -788,6 +788,7 @@ const ClassDef kClasses[] = {
     {"RASTERVARIABLES", "AcDbRasterVariables", 0},
     {"VISUALSTYLE", "AcDbVisualStyle", 0},
     {"DIMASSOC", "AcDbDimAssoc", 0},
+    {"SCALE", "AcDbScale", 0},
 };
 
 bool r12Entity(const OdString& n) {

@@ -15,7 +15,7 @@
 #include "resbuf.h"
 
 ODDB_NO_CONS_DEFINE(OdDbObjectReactor, OdRxObject)
-ODDB_NO_CONS_DEFINE(OdDbObject, OdRxObject)
+ODDB_NO_CONS_DEFINE(OdDbObject, OdGiDrawable)
 
 struct OdDbObject::XDataStore {
   struct App {

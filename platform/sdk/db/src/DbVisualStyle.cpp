@@ -1,6 +1,8 @@
 #include "DbVisualStyle.h"
 
 #include "DbClassMacros.h"
+#include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbFiler.h"
 
 ODDB_CONS_DEFINE(OdDbVisualStyle, OdDbObject, L"VISUALSTYLE")
@@ -324,4 +326,40 @@ OdResult OdDbVisualStyle::dxfInFields(OdDbDxfFiler* f) {
     }
   }
   return eOk;
+}
+
+void oddbConfigureVisualStyles(OdDbDatabase* db) {
+  if (!db) return;
+  struct Standard {
+    const wchar_t* name;
+    OdGiVisualStyle::Type type;
+    bool internal;
+  };
+  static const Standard kStandard[] = {
+      {L"2dWireframe", OdGiVisualStyle::k2DWireframe, false},
+      {L"Wireframe", OdGiVisualStyle::k3DWireframe, false},
+      {L"Hidden", OdGiVisualStyle::kHidden, false},
+      {L"Realistic", OdGiVisualStyle::kRealistic, false},
+      {L"Conceptual", OdGiVisualStyle::kConceptual, false},
+      {L"Shaded", OdGiVisualStyle::kShaded, false},
+      {L"Shaded with edges", OdGiVisualStyle::kShadedWithEdges, false},
+      {L"Shades of Gray", OdGiVisualStyle::kShadesOfGray, false},
+      {L"Sketchy", OdGiVisualStyle::kSketchy, false},
+      {L"X-Ray", OdGiVisualStyle::kXRay, false},
+      {L"Flat", OdGiVisualStyle::kFlat, true},
+      {L"FlatWithEdges", OdGiVisualStyle::kFlatWithEdges, true},
+      {L"Gouraud", OdGiVisualStyle::kGouraud, true},
+      {L"GouraudWithEdges", OdGiVisualStyle::kGouraudWithEdges, true},
+      {L"Basic", OdGiVisualStyle::kBasic, true},
+  };
+  OdDbDictionaryPtr dict = db->getVisualStyleDictionary(OdDb::kForWrite);
+  if (dict.isNull()) return;
+  for (const auto& s : kStandard) {
+    if (dict->has(OdString(s.name))) continue;
+    OdDbVisualStylePtr style = OdDbVisualStyle::createObject();
+    style->configureForType(s.type);
+    style->setDescription(OdString(s.name));
+    style->setInternalUseOnly(s.internal);
+    dict->setAt(OdString(s.name), style.get());
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "Db2dPolyline.h"
 #include "Db3dPolyline.h"
+#include "DbAnnotationScale.h"
 #include "DbArc.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
@@ -18,6 +19,7 @@
 #include "DbMline.h"
 #include "DbRasterImage.h"
 #include "DbViewport.h"
+#include "DbVisualStyle.h"
 #include "DbGroup.h"
 #include "DbLayerTable.h"
 #include "DbLine.h"
@@ -111,6 +113,26 @@ OdDbDatabasePtr makeSampleDrawing() {
   text->setHeight(2.0);
   text->setRotation(0.5);
   ms->appendOdDbEntity(text);
+  // The standard visual styles, a scale list, and an annotative text that
+  // carries two of its scales.
+  oddbConfigureVisualStyles(db.get());
+  {
+    OdDbObjectContextCollectionPtr scales =
+        db->objectContextManager()->contextCollection(OdString(ODDB_ANNOTATIONSCALES_COLLECTION));
+    for (double drawing : {1.0, 50.0}) {
+      OdDbAnnotationScalePtr s = OdDbAnnotationScale::createObject();
+      s->setName(OdString().format(L"1:%g", drawing));
+      s->setDrawingUnits(drawing);
+      scales->addContext(s.get());
+    }
+    db->setCANNOSCALE(L"1:1");
+    OdDbTextPtr note = OdDbText::createObject();
+    note->setTextString(L"Note");
+    ms->appendOdDbEntity(note);
+    OdDbAnnotativeObjectPE::cast(note->queryX(OdDbAnnotativeObjectPE::desc()))->setAnnotative(note.get(), true);
+    OdDbObjectContextPtr fifty = scales->getContext(L"1:50");
+    OdDbObjectContextInterface::cast(note->queryX(OdDbObjectContextInterface::desc()))->addContext(note.get(), *fifty);
+  }
   OdDbSolidPtr solid = OdDbSolid::createObject();
   solid->setPointAt(1, OdGePoint3d(1, 0, 0));
   solid->setPointAt(2, OdGePoint3d(0, 1, 0));

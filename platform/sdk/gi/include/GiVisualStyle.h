@@ -115,14 +115,14 @@ class OdGiVisualStyle {
     kJitterOff = 19,
     kOverhangOff = 20,
     kEdgeColorOff = 21,
-    kShadesOfGray = 22,
-    kSketchy = 23,
-    kXRay = 24,
-    kShadedWithEdges = 25,
-    kShaded = 26,
-    kByViewport = 27,
-    kByLayer = 28,
-    kByBlock = 29,
-    kEmptyStyle = 30
+    kShadesOfGray = 23,  // 22 is not used
+    kSketchy = 24,
+    kXRay = 25,
+    kShadedWithEdges = 26,
+    kShaded = 27,
+    kByViewport = 28,
+    kByLayer = 29,
+    kByBlock = 30,
+    kEmptyStyle = 31
   };
 };

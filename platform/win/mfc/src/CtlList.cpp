@@ -1324,7 +1324,10 @@ namespace hxw {
 
 LRESULT ComboBoxWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT r = comboBoxProc(h, msg, wParam, lParam);
-  if (isLive(h) && msg != WM_NCDESTROY) syncEdit(h);
+  // The combo's text goes to its edit part after the combo's own changes;
+  // the edit part's notices carry its text the other way and, mid-change
+  // (EN_UPDATE before EN_CHANGE), must not be overwritten with the old.
+  if (isLive(h) && msg != WM_NCDESTROY && msg != WM_COMMAND) syncEdit(h);
   return r;
 }
 

@@ -1498,6 +1498,7 @@ void hxSimKeyUp(UINT vk, UINT modifiers) {
   hxPumpMessages();
   s.keyState[VK_SHIFT] = 0;
   s.keyState[VK_CONTROL] = 0;
+  s.keyState[VK_MENU] = 0;
 }
 
 void hxSimKey(UINT vk, UINT modifiers) {
