@@ -10,6 +10,7 @@
 #include "HxRxApp.h"
 
 class HxApDocManagerReactor;
+class CHxEditor4MirrorMgr;
 
 class CHXADCmdsApp : public HxRxArxApp {
  public:
@@ -29,6 +30,7 @@ class CHXADCmdsApp : public HxRxArxApp {
  private:
   HxApDocManagerReactor* m_pLayerpDocReactor = nullptr;
   HxApDocManagerReactor* m_pMirrorDocReactor = nullptr;
+  CHxEditor4MirrorMgr* m_pMirrorEdReactor = nullptr;
   CHxTextStyle m_textStyle;
   CHxEditInteractive m_editInteractive;
   CHxDimAssoc m_dimAssoc;

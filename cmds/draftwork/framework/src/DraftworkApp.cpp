@@ -7,6 +7,7 @@
 #include "DbObject.h"
 #include "DraftworkPalettes.h"
 #include "DraftworkLisp.h"
+#include "Editor.h"
 #include "HxApDocManager.h"
 #include "HxGlobalVarManager.h"
 #include "RxClass.h"
@@ -89,18 +90,19 @@ int CHXADCmdsApp::onInitApp(void* pkt) {
     HxApDocument* doc = dm->curDocument();
     if (doc && doc->database()) attachLayerPreviousDatabase(doc->database());
   }
-  // 13. The mirror-draw reactors (the editor reactor joins the editor once
-  //     the host editor takes editor reactors).
+  // 13. The mirror-draw reactors.
   m_pMirrorDocReactor = new CHxDocReactor4MirrorMgr();
   if (HxApDocManager* dm = hxDocManagerPtr()) dm->addReactor(m_pMirrorDocReactor);
+  m_pMirrorEdReactor = new CHxEditor4MirrorMgr();
+  if (OdEditor* ed = odedEditor()) ed->addReactor(m_pMirrorEdReactor);
   // 14. The run-time classes of block-break and area-table data.
   registerObjectClass<CHxBlockBreakReactorData>();
   registerObjectClass<CHxAreaTableReactorData>();
   // The drag preview's class lives as long as the module.
   registerObjectClass<PakEntity>();
-  // 15. The auto-layer manager (the editor reactor half joins the editor
-  //     once the host editor takes editor reactors).
+  // 15. The auto-layer manager.
   if (CHxAutoLayerMgr* mgr = CHxAutoLayerMgr::instance()) {
+    if (OdEditor* ed = odedEditor()) ed->addReactor(mgr);
     if (HxApDocManager* dm = hxDocManagerPtr()) dm->addReactor(mgr);
   }
   return result;
@@ -123,6 +125,11 @@ int CHXADCmdsApp::onUnloadApp(void* pkt) {
     if (HxApDocManager* dm = hxDocManagerPtr()) dm->removeReactor(m_pMirrorDocReactor);
     delete m_pMirrorDocReactor;
     m_pMirrorDocReactor = nullptr;
+  }
+  if (m_pMirrorEdReactor) {
+    if (OdEditor* ed = odedEditor()) ed->removeReactor(m_pMirrorEdReactor);
+    delete m_pMirrorEdReactor;
+    m_pMirrorEdReactor = nullptr;
   }
   // 5. The automatic tables are empty.
   // 6. The module unload.
@@ -164,6 +171,7 @@ int CHXADCmdsApp::onUnloadApp(void* pkt) {
   unregisterObjectClass<PakEntity>();
   // 16.
   if (CHxAutoLayerMgr* mgr = CHxAutoLayerMgr::instancePtr()) {
+    if (OdEditor* ed = odedEditor()) ed->removeReactor(mgr);
     if (HxApDocManager* dm = hxDocManagerPtr()) dm->removeReactor(mgr);
   }
   return 0;

@@ -186,40 +186,11 @@ int lispLayerpMark(resbuf* args) {
   return RTNORM;
 }
 
-int lispLayerStateGetLastRestored(resbuf*) {
-  OdString name = lastRestoredLayerState(currentDatabase());
-  if (name.isEmpty())
-    hxedRetNil();
-  else
-    hxedRetStr(name.c_str());
-  return RTNORM;
-}
+int lispLayerStateGetLastRestored(resbuf* args) { return layerStateLastRestoredFromLisp(args); }
 
 int lispLayerStateSave(resbuf* args) { return saveLayerStateFromLisp(args); }
 
-int lispLayerStateRename(resbuf* args) {
-  const resbuf* from = args;
-  const resbuf* to = from ? from->rbnext : nullptr;
-  if (!isText(from) || !isText(to) || !*from->resval.rstring || !*to->resval.rstring) {
-    printLispRequestError();
-    return RTNORM;
-  }
-  OdString newName = to->resval.rstring;
-  // A name with a blank at either end is no layer-state name: nothing is
-  // renamed, and the answer says so.
-  if (newName[0] == L' ' || newName[newName.getLength() - 1] == L' ') {
-    hxedRetNil();
-    return RTNORM;
-  }
-  OdDbDatabase* db = currentDatabase();
-  if (!hasLayerState(db, from->resval.rstring) || hasLayerState(db, newName) ||
-      renameLayerState(db, from->resval.rstring, newName) != eOk) {
-    hxedRetNil();
-    return RTNORM;
-  }
-  hxedRetT();
-  return RTNORM;
-}
+int lispLayerStateRename(resbuf* args) { return renameLayerStateFromLisp(args); }
 
 int lispLayTrans(resbuf* args) { return translateLayersFromLisp(args); }
 

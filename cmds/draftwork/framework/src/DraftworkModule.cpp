@@ -51,8 +51,7 @@ void initDraftworkModule() {
   }
   // 13.
   publishSectionPlaneSettings();
-  // 14. The hatch evaluation watcher on the hatch class (the editor
-  //     reactor joins the editor once the host editor takes them).
+  // 14. The hatch editor reactor and the hatch evaluation watcher.
   attachHatchWatchers();
   // 15.
   createCalFunctionRegistry();

@@ -6,10 +6,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "CLmSystem.h"
+#include "DbDatabase.h"
+#include "DbEvalWatcher.h"
+#include "DbHatch.h"
+#include "DbLayerStateManager.h"
+#include "DbLayerTable.h"
 #include "EdCommandStack.h"
+#include "Editor.h"
 #include "HxEdTestHost.h"
+#include "RxClass.h"
 #include "RxModule.h"
 #include "hxed.h"
 #include "hxlisp.h"
@@ -116,13 +124,34 @@ TEST_F(DraftworkModule, PublishesServicesFunctionsAndStateVariables) {
   }
 }
 
+// How many of the editor's reactors are of a class whose name holds the
+// text.
+int editorReactorsNamed(const char* className) {
+  int n = 0;
+  for (OdRxEventReactor* r : odedEditor()->reactors())
+    if (std::string(typeid(*r).name()).find(className) != std::string::npos) ++n;
+  return n;
+}
+
+bool hatchHasWatcher() {
+  return OdDbHatch::desc() && !OdDbHatch::desc()->getX(OdDbEvalWatcherPE::desc()).isNull();
+}
+
 TEST(DraftworkModuleLife, UnloadRemovesWhatStartUpRegistered) {
   hxlispInitialize();
   HxEdTestHost host;
+  const size_t reactorsBefore = odedEditor()->reactors().size();
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(host.loadModule(L"draftwork.hxm"));
     EXPECT_EQ(groupSize(L"HXAD_COMMAND_GROUP"), 362u);
+    // The hatch, mirror-draw and auto-layer editor reactors, and the hatch
+    // evaluation watcher.
+    for (const char* name : {"CHatchAssocReactor", "CHxEditor4MirrorMgr", "CHxAutoLayerMgr"})
+      EXPECT_EQ(editorReactorsNamed(name), 1) << name;
+    EXPECT_TRUE(hatchHasWatcher());
     ASSERT_TRUE(odrxDynamicLinker()->unloadModule(L"draftwork.hxm"));
+    EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore);
+    EXPECT_FALSE(hatchHasWatcher());
     EXPECT_EQ(groupSize(L"HXAD_COMMAND_GROUP"), 0u);
     CLmSystem* sys = CLmSystem::instance();
     EXPECT_EQ(sys->getService(L"CLmTextStyle"), nullptr);
@@ -168,6 +197,39 @@ TEST_F(DraftworkModule, LispFunctionsCheckTheirArguments) {
     EXPECT_NE(r.transcript.find(c.printed), std::wstring::npos)
         << OdString(c.input).utf8() << " printed " << OdString(r.transcript).utf8();
   }
+}
+
+// The LISP layer-state functions work on the drawing's layer-state manager.
+TEST_F(DraftworkModule, LayerStateFunctionsUseTheDrawingsManager) {
+  OdDbLayerStateManager* lsm = host.database()->getLayerStateManager();
+  host.runScript(L"(layerstate-save \"MASKED\" 1025 nil)\n");
+  OdUInt32 mask = 0;
+  ASSERT_EQ(lsm->getLayerStateMask(L"MASKED", mask), eOk);
+  EXPECT_EQ(mask, 1u);  // only bits 1 to 128 can be asked for
+  host.runScript(L"(layerstate-save \"ALL\" 0 nil)\n");
+  ASSERT_EQ(lsm->getLayerStateMask(L"ALL", mask), eOk);
+  EXPECT_EQ(mask, 2047u);
+
+  // A layer that does not exist is made, then recorded in the state.
+  HxEdRunResult r = host.runScript(L"(layerstate-addlayers \"ALL\" '(\"NEWL\" 1 3 -3 \"Continuous\"))\n");
+  EXPECT_NE(r.transcript.find(L"T"), std::wstring::npos);
+  OdDbLayerTablePtr layers = host.database()->getLayerTableId().safeOpenObject();
+  EXPECT_TRUE(layers->has(L"NEWL"));
+  OdStringArray names;
+  lsm->getLayerStateLayers(names, L"ALL");
+  EXPECT_TRUE(names.contains(OdString(L"NEWL")));
+  // Given again, the layer keeps one entry.
+  host.runScript(L"(layerstate-addlayers \"ALL\" '(\"NEWL\" 0 4 -3 \"Continuous\"))\n");
+  OdStringArray again;
+  lsm->getLayerStateLayers(again, L"ALL");
+  EXPECT_EQ(again.size(), names.size());
+
+  ASSERT_EQ(lsm->restoreLayerState(L"ALL"), eOk);
+  OdDbLayerTableRecordPtr newl = layers->getAt(L"NEWL");
+  EXPECT_EQ(newl->color().colorIndex(), 4);
+  EXPECT_FALSE(newl->isOff());
+  r = host.runScript(L"(layerstate-getlastrestored)\n");
+  EXPECT_NE(r.transcript.find(L"\"ALL\""), std::wstring::npos) << OdString(r.transcript).utf8();
 }
 
 TEST_F(DraftworkModule, LayerPreviousMarkNeedsRecording) {

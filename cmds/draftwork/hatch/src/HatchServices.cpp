@@ -1,8 +1,9 @@
 #include "HatchServices.h"
 
-// The hatch editor reactor needs editor reactors of the host editor, and
-// the evaluation watcher the SDK's evaluation protocol; both attach here
-// once those exist, and nothing is attached until then.
-void attachHatchWatchers() {}
+#include "HatchAssoc.h"
 
-void detachHatchWatchers() {}
+// The hatch editor reactor joins the editor and its evaluation watcher the
+// hatch class; detaching takes both away again.
+void attachHatchWatchers() { CHatchAssocReactor::attach(); }
+
+void detachHatchWatchers() { CHatchAssocReactor::detach(); }

@@ -1,37 +1,26 @@
-// Layer states of a drawing: named snapshots of the layers' settings, kept
-// as extension records in the dictionary "ACAD_LAYERSTATES" of the layer
-// table's extension dictionary, and the LISP support of LAYERSTATE-SAVE
-// and LAYERSTATE-ADDLAYERS.
+// The LISP support of the drawing's named layer states, which the
+// database's layer-state manager (OdDbLayerStateManager) keeps:
+// LAYERSTATE-GETLASTRESTORED, LAYERSTATE-SAVE, LAYERSTATE-RENAME and
+// LAYERSTATE-ADDLAYERS.
 #pragma once
 
-#include "DbObjectId.h"
-#include "OdResult.h"
-#include "OdString.h"
 #include "resbuf.h"
 
 class OdDbDatabase;
+class OdDbLayerStateManager;
 
-// Property mask bits of a layer state; 2047 saves every property.
-enum : int { kLayerStateAllProperties = 2047 };
+// The layer-state manager of a drawing (null without one).
+OdDbLayerStateManager* layerStateManagerOf(OdDbDatabase* db);
 
-bool hasLayerState(OdDbDatabase* db, const OdString& name);
-// Saves the current settings of every layer under the name (an existing
-// state of that name is replaced).
-OdResult saveLayerState(OdDbDatabase* db, const OdString& name, int mask, const OdDbObjectId& viewportId);
-// eKeyNotFound without a state of the old name, eDuplicateKey when one has
-// the new name.
-OdResult renameLayerState(OdDbDatabase* db, const OdString& oldName, const OdString& newName);
-// Sets the layers of the drawing as the state says and remembers it as the
-// last restored one.
-OdResult restoreLayerState(OdDbDatabase* db, const OdString& name);
-// The state restored last in this drawing (empty when none).
-OdString lastRestoredLayerState(OdDbDatabase* db);
-// The layer names a state holds, in order.
-OdArray<OdString> layerStateLayers(OdDbDatabase* db, const OdString& name);
-// Mask of a state (0 when there is none).
-int layerStateMask(OdDbDatabase* db, const OdString& name);
-
-// LAYERSTATE-SAVE (name, mask or nil, viewport or nil) and
-// LAYERSTATE-ADDLAYERS (state name, layer lists...): the LISP bodies.
+// The LISP bodies; each answers 5100 (or -5001 where its function says)
+// and sets its LISP result itself.
+int layerStateLastRestoredFromLisp(const resbuf* args);
+// (name mask-or-nil viewport-or-nil)
 int saveLayerStateFromLisp(const resbuf* args);
+// (old-name new-name)
+int renameLayerStateFromLisp(const resbuf* args);
+// (state-name (layer flags colour lineweight linetype) ...): each list
+// names a layer (made when missing) and the settings the state records for
+// it; the values after the name are optional. Flag bits: 1 off, 2 frozen,
+// 4 locked, 8 not plotted, 16 frozen in new viewports.
 int addLayersToLayerStateFromLisp(const resbuf* args);

@@ -8,6 +8,9 @@
 
 #include "CLmSystem.h"
 #include "EdCommandStack.h"
+#include "HxAdApplication.h"
+#include "Editor.h"
+#include "OdError.h"
 #include "HxEdHostWindows.h"
 #include "OdString.h"
 #include "hxed.h"
@@ -109,11 +112,36 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   s.running.push_back(r);
   commandStarting((flags & kCmdUsePickSet) != 0);
   beginCommandScope(r.name, flags);
-  stack->executeCommand(OdString(L"_") + cmd->globalName());
+  const OdString globalName = cmd->globalName();
+  odedEditor()->fire_commandWillStart(globalName);
+  // What a command throws ends it as failed; it never leaves the command
+  // line.
+  std::wstring failure;
+  bool failed = false;
+  try {
+    stack->executeCommand(OdString(L"_") + globalName);
+  } catch (const OdError& e) {
+    failed = true;
+    failure = e.description().str();
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = odFromUtf8(e.what());
+  } catch (...) {
+    failed = true;
+  }
   endCommandScope(r.name, flags);
+  const bool cancelled = s.running.back().cancelled;
   s.running.pop_back();
+  if (failed) {
+    print(odFormatWide(text::kCommandFailed, r.name.c_str(), failure.c_str()));
+    odedEditor()->fire_commandFailed(globalName);
+  } else if (cancelled) {
+    odedEditor()->fire_commandCancelled(globalName);
+  } else {
+    odedEditor()->fire_commandEnded(globalName);
+  }
   if (!transparent) s.lastCommand = r.name;
-  return RTNORM;
+  return failed ? RTERROR : RTNORM;
 }
 
 }  // namespace hxed
@@ -130,9 +158,14 @@ int hxedRunCommandPromptAnswer(const std::wstring& answer) {
       print(odFormatWide(text::kLispUnavailable, t.c_str()));
       return RTERROR;
     }
+    odedEditor()->fire_lispWillStart(OdString(t));
     ++s.lispDepth;
     int r = g_lisp(t.c_str());
     --s.lispDepth;
+    if (r == RTNORM)
+      odedEditor()->fire_lispEnded();
+    else
+      odedEditor()->fire_lispCancelled();
     return r;
   }
   if (t[0] == L'\'' && t.size() > 1) t.erase(0, 1);
@@ -382,7 +415,10 @@ struct ScriptServiceInstaller {
 bool hxedRunScriptFile(const wchar_t* path) { return scriptService().currentRunner()->run(path); }
 
 void hxedInstallHostServices() {
-  if (CLmSystem* s = CLmSystem::instance()) s->setScriptService(&scriptService());
+  if (CLmSystem* s = CLmSystem::instance()) {
+    s->setScriptService(&scriptService());
+    s->registerService(kHxAdApplicationService, hxedHostApplication());
+  }
   hxed::installCommandSender();
 }
 

@@ -88,6 +88,11 @@ unsigned stripModifiers(std::wstring& text) {
   return mods;
 }
 
+// A cancel ends every command that runs, the nested ones with it.
+void markRunningCancelled() {
+  for (auto& r : session().running) r.cancelled = true;
+}
+
 bool isCancelText(const std::wstring& t) { return t == L"^C" || t == L"^c" || t == L"\x1b"; }
 
 }  // namespace
@@ -107,6 +112,7 @@ ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine) {
       if (echoOn()) print(text::kCancel);
       r.cancelled = true;
       s.modifiers = 0;
+      markRunningCancelled();
       return r;
     }
     s.consecutiveEofCancels = 0;
@@ -125,6 +131,7 @@ ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine) {
       if (echoOn()) print(text::kCancel);
       r.cancelled = true;
       s.modifiers = 0;
+      markRunningCancelled();
       return r;
     }
     s.modifiers = r.modifiers;

@@ -51,6 +51,7 @@ struct Session {
     std::wstring name;
     int source = kHxInputUser;
     bool transparent = false;
+    bool cancelled = false;  // a cancel was read while it ran
   };
   std::vector<Running> running;
   std::wstring lastCommand;

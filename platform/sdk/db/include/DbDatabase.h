@@ -28,6 +28,7 @@ class OdDbSymbolTable;
 class OdDbBlockTableRecord;
 class OdGeMatrix3d;
 class OdDbObjectContextManager;
+class OdDbLayerStateManager;
 typedef OdSmartPtr<OdDbBlockTable> OdDbBlockTablePtr;
 typedef OdSmartPtr<OdDbLayerTable> OdDbLayerTablePtr;
 typedef OdSmartPtr<OdDbTextStyleTable> OdDbTextStyleTablePtr;
@@ -163,6 +164,9 @@ class OdDbDatabase : public OdRxObject {
   // The context collections of the drawing, annotation scales among them
   // (DbAnnotationScale.h).
   OdSmartPtr<OdDbObjectContextManager> objectContextManager() const;
+  // The drawing's named layer states (DbLayerStateManager.h); the database
+  // owns the manager.
+  OdDbLayerStateManager* getLayerStateManager() const;
   OdDbObjectId getTableStyleDictionaryId(bool createIfNotFound = true) const;
   OdDbObjectId getMLeaderStyleDictionaryId(bool createIfNotFound = true) const;
   // A top-level entry of the named-object dictionary, made when missing.

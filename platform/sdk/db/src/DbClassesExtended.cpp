@@ -4,8 +4,10 @@
 // classes.
 #include "DbAnnotationScale.h"
 #include "DbDimAssoc.h"
+#include "DbEvalWatcher.h"
 #include "DbHostAppServices.h"
 #include "DbHyperlink.h"
+#include "DbLayerStateManager.h"
 #include "DbLayoutManager.h"
 #include "DbVisualStyle.h"
 #include "RxClass.h"
@@ -14,6 +16,8 @@
 
 void oddbInitExtendedClasses() {
   oddbInitClasses();
+  OdDbEvalWatcherPE::rxInit();
+  OdDbLayerStateManager::rxInit();
   if (OdDbVisualStyle::g_pDesc && odrxClassDictionary()->has(OdString(L"OdDbVisualStyle"))) return;
   OdDbVisualStyle::rxInit();
   OdDbOsnapPointRef::rxInit();

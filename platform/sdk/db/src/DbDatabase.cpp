@@ -163,6 +163,7 @@ void OdDbDatabase::Impl::fireErased(const OdDbObject* obj, bool erased) {
     OdDbObject* p = oddbRawObject(id);
     if (p) p->erased(obj, erased);
   }
+  oddbTellWatchersErased(obj);
   for (auto* r : std::vector<OdDbDatabaseReactor*>(reactors)) r->objectErased(self, obj, erased);
 }
 
@@ -173,6 +174,7 @@ void OdDbDatabase::Impl::fireModified(const OdDbObject* obj) {
     OdDbObject* p = oddbRawObject(id);
     if (p) p->modified(obj);
   }
+  oddbTellWatchersModified(obj);
   for (auto* r : std::vector<OdDbDatabaseReactor*>(reactors)) r->objectModified(self, obj);
 }
 

@@ -131,6 +131,8 @@ struct OdDbDatabase::Impl {
   bool undoing = false;
   std::vector<oddb::Transaction> transactions;
   OdDbTransactionManager* txManager = nullptr;
+  // The layer-state manager, made on first use.
+  OdRxObjectPtr layerStates;
 
   OdDbObjectId newId(OdDbObject* obj, OdUInt64 handle);
   // Every raw id of the database, in handle order.
@@ -181,6 +183,11 @@ class OdDbInternalWrite {
 
 // Database and object access helpers.
 OdDbObject* oddbRawObject(const OdDbObjectId& id);
+// Evaluation watchers (DbEvalWatcher.h) of the objects that watch obj, and
+// of obj's own class for its own change.
+void oddbTellWatchersModified(const OdDbObject* obj);
+void oddbTellWatchersErased(const OdDbObject* obj);
+void oddbTellWatchersOpened(const OdDbObject* obj);
 OdDbDatabase* oddbDatabaseOfFiler(OdDbDxfFiler* pFiler);
 // Symbol record id by name in a table (any case); null when missing.
 OdDbObjectId oddbRecordByName(const OdDbObjectId& tableId, const OdString& name);

@@ -145,6 +145,7 @@ void OdDbObjectInternals::onOpen(OdDbObject* o, OdDb::OpenMode mode) {
   if (mode == OdDb::kForWrite) {
     std::vector<OdDbObjectReactor*> rs = o->m_transReactors;
     for (auto* r : rs) r->openedForModify(o);
+    oddbTellWatchersOpened(o);
     OdDbStub* s = oddb::stubOf(o->m_id);
     if (s) {
       for (auto* r : std::vector<OdDbDatabaseReactor*>(s->db->impl()->reactors)) r->objectOpenedForModify(s->db, o);

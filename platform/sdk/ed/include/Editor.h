@@ -24,6 +24,14 @@ class OdEditorReactor : public OdRxEventReactor {
   virtual void commandEnded(const OdString& globalName) {}
   virtual void commandCancelled(const OdString& globalName) {}
   virtual void commandFailed(const OdString& globalName) {}
+  // A LISP expression typed at the command prompt starts (its text), ends,
+  // or ends in an error or a cancel.
+  virtual void lispWillStart(const OdString& firstLine) {}
+  virtual void lispEnded() {}
+  virtual void lispCancelled() {}
+  // Work done outside a command (a palette or dialog changing the drawing).
+  virtual void modelessOperationWillStart(const OdString& contextString) {}
+  virtual void modelessOperationEnded(const OdString& contextString) {}
   virtual void sysVarWillChange(const wchar_t* name) {}
   // A system variable was set through the editor; success tells whether the
   // new value was taken.
@@ -47,6 +55,11 @@ class OdEditor {
   void fire_commandEnded(const OdString& globalName);
   void fire_commandCancelled(const OdString& globalName);
   void fire_commandFailed(const OdString& globalName);
+  void fire_lispWillStart(const OdString& firstLine);
+  void fire_lispEnded();
+  void fire_lispCancelled();
+  void fire_modelessOperationWillStart(const OdString& contextString);
+  void fire_modelessOperationEnded(const OdString& contextString);
   void fire_sysVarWillChange(const wchar_t* name);
   void fire_sysVarChanged(const wchar_t* name, int success);
   void fire_pickfirstModified();

@@ -36,6 +36,15 @@ void OdEditor::fire_commandWillStart(const OdString& n) { fire([&](OdEditorReact
 void OdEditor::fire_commandEnded(const OdString& n) { fire([&](OdEditorReactor* r) { r->commandEnded(n); }); }
 void OdEditor::fire_commandCancelled(const OdString& n) { fire([&](OdEditorReactor* r) { r->commandCancelled(n); }); }
 void OdEditor::fire_commandFailed(const OdString& n) { fire([&](OdEditorReactor* r) { r->commandFailed(n); }); }
+void OdEditor::fire_lispWillStart(const OdString& t) { fire([&](OdEditorReactor* r) { r->lispWillStart(t); }); }
+void OdEditor::fire_lispEnded() { fire([](OdEditorReactor* r) { r->lispEnded(); }); }
+void OdEditor::fire_lispCancelled() { fire([](OdEditorReactor* r) { r->lispCancelled(); }); }
+void OdEditor::fire_modelessOperationWillStart(const OdString& c) {
+  fire([&](OdEditorReactor* r) { r->modelessOperationWillStart(c); });
+}
+void OdEditor::fire_modelessOperationEnded(const OdString& c) {
+  fire([&](OdEditorReactor* r) { r->modelessOperationEnded(c); });
+}
 void OdEditor::fire_sysVarWillChange(const wchar_t* name) { fire([&](OdEditorReactor* r) { r->sysVarWillChange(name); }); }
 void OdEditor::fire_sysVarChanged(const wchar_t* name, int success) {
   fire([&](OdEditorReactor* r) { r->sysVarChanged(name, success); });
