@@ -1,5 +1,6 @@
 #include "hxdbAnnotative.h"
 
+#include "DbAnnotationScale.h"
 #include "DbDatabase.h"
 #include "DbObject.h"
 #include "resbuf.h"
@@ -10,17 +11,9 @@ namespace {
 const wchar_t kApp[] = L"AcadAnnotative";
 }
 
-bool isAnnotative(const OdDbObject* obj) {
-  if (!obj) return false;
-  resbuf* x = obj->xData(kApp);
-  bool on = false;
-  // 1001 app, 1000 "AnnotativeData", 1002 "{", 1070 version, 1070 flag.
-  int ints = 0;
-  for (resbuf* rb = x; rb; rb = rb->rbnext)
-    if (rb->restype == 1070 && ++ints == 2) on = rb->resval.rint != 0;
-  odutRelRb(x);
-  return on;
-}
+// Any object, whether or not its class has the annotative protocol
+// extension: the drawing's own reading of the extended data.
+bool isAnnotative(const OdDbObject* obj) { return oddbAnnotativeXDataFlag(obj); }
 
 void setAnnotative(OdDbObject* obj, bool annotative) {
   if (!obj) return;

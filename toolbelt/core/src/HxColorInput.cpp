@@ -114,6 +114,43 @@ bool readBookName(const OdString& path, OdString& name) {
   return ok;
 }
 
+// The colour prompt of hxedSetColorPrompt and hxedSetColorPromptExt: an
+// index from 1 to 255, Enter for the colour as it is, or a keyword; the
+// true-colour and book keywords go on to their own prompts. ignoreCase
+// tells whether typed keywords are compared without regard to case.
+bool askColorIndex(const OdString& prompt, OdCmColor& color, bool allowByLayerBlock, bool ignoreCase) {
+  OdString kw = keywords();
+  for (;;) {
+    hxedInitGet(128, kw.c_str());
+    int value = 0;
+    int r = hxedGetInt(prompt.c_str(), &value);
+    if (r == RTNORM) {
+      if (value >= 1 && value <= 255) {
+        color.setColorIndex(OdInt16(value));
+        return true;
+      }
+      sayAndEnd(20009);
+      continue;
+    }
+    if (r == RTNONE) {
+      color.setColorIndex(color.colorIndex());
+      return true;
+    }
+    if (r == RTCAN) return false;
+    if (r != RTKWORD) continue;
+    OdString answer = typedAnswer();
+    if (isTrueColorKeyword(answer, ignoreCase)) return hxGetTrueColorFromInput(color);
+    if (same(answer, L"COlor", ignoreCase)) return hxGetBookColorFromInput(color);
+    if (!allowByLayerBlock && (same(answer, L"BYLayer", ignoreCase) || same(answer, L"BYBlock", ignoreCase))) {
+      say(20010);
+      continue;
+    }
+    // The colour names take BYLayer and BYBlock in any case too.
+    if (hxcmGetColorFromACIName(color, answer.c_str()) == eOk) return true;
+    sayAndEnd(20011);
+  }
+}
+
 }  // namespace
 
 bool hxGetBookPath(OdArray<OdString>& folders) {
@@ -246,37 +283,8 @@ bool hxGetBookColorFromInput(OdCmColor& color) {
 }
 
 bool hxedSetColorPrompt(wchar_t* prefix, OdCmColor& color, bool allowByLayerBlock) {
-  OdString defaultText = currentDefault(color);
-  OdString kw = keywords();
-  for (;;) {
-    hxedInitGet(128, kw.c_str());
-    OdString prompt = OdString(prefix ? prefix : L"") + tbLoadText(20008) + defaultText;
-    int value = 0;
-    int r = hxedGetInt(prompt.c_str(), &value);
-    if (r == RTNORM) {
-      if (value >= 1 && value <= 255) {
-        color.setColorIndex(OdInt16(value));
-        return true;
-      }
-      sayAndEnd(20009);
-      continue;
-    }
-    if (r == RTNONE) {
-      color.setColorIndex(color.colorIndex());
-      return true;
-    }
-    if (r == RTCAN) return false;
-    if (r != RTKWORD) continue;
-    OdString answer = typedAnswer();
-    if (isTrueColorKeyword(answer, false)) return hxGetTrueColorFromInput(color);
-    if (answer == L"COlor") return hxGetBookColorFromInput(color);
-    if (!allowByLayerBlock && (answer == L"BYLayer" || answer == L"BYBlock")) {
-      say(20010);
-      continue;
-    }
-    if (hxcmGetColorFromACIName(color, answer.c_str()) == eOk) return true;
-    sayAndEnd(20011);
-  }
+  OdString prompt = OdString(prefix ? prefix : L"") + tbLoadText(20008) + currentDefault(color);
+  return askColorIndex(prompt, color, allowByLayerBlock, false);
 }
 
 bool hxedSetColorPromptEx(wchar_t* prefix, OdCmColor& color, bool allowByLayerBlock, int& negative,
@@ -320,39 +328,7 @@ bool hxedSetColorPromptExt(const wchar_t* defaultText, OdCmColor& color, bool al
   OdString shown;
   if (defaultText) shown.format(L"%s%s%s", L"<", defaultText, L">: ");
   else shown = currentDefault(color);
-  OdString kw = keywords();
-  for (;;) {
-    hxedInitGet(128, kw.c_str());
-    OdString prompt;
-    prompt.format(L"\n%s%s", tbLoadText(20008).c_str(), shown.c_str());
-    int value = 0;
-    int r = hxedGetInt(prompt.c_str(), &value);
-    if (r == RTNORM) {
-      if (value >= 1 && value <= 255) {
-        color.setColorIndex(OdInt16(value));
-        return true;
-      }
-      sayAndEnd(20009);
-      continue;
-    }
-    if (r == RTNONE) {
-      color.setColorIndex(color.colorIndex());
-      return true;
-    }
-    if (r == RTCAN) return false;
-    if (r != RTKWORD) continue;
-    OdString answer = typedAnswer();
-    if (isTrueColorKeyword(answer, true)) return hxGetTrueColorFromInput(color);
-    if (same(answer, L"COlor", true)) return hxGetBookColorFromInput(color);
-    bool byLayer = same(answer, L"BYLayer", true), byBlock = same(answer, L"BYBlock", true);
-    if (byLayer || byBlock) {
-      if (!allowByLayerBlock) {
-        say(20010);
-        continue;
-      }
-      color.setColorMethod(byLayer ? OdCmEntityColor::kByLayer : OdCmEntityColor::kByBlock);
-    }
-    if (hxcmGetColorFromACIName(color, answer.c_str()) == eOk) return true;
-    sayAndEnd(20011);
-  }
+  OdString prompt;
+  prompt.format(L"\n%s%s", tbLoadText(20008).c_str(), shown.c_str());
+  return askColorIndex(prompt, color, allowByLayerBlock, true);
 }

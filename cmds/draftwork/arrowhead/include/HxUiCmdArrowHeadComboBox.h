@@ -102,6 +102,7 @@ class CHxUserDimArrowsDlg : public CHxUiDialog {
 // Writes a user arrowhead block into objects: into a dimension as its
 // first (property 62) or second (63) arrowhead with separate arrowheads
 // switched on, the other arrowhead kept or, when it has none, taken from
-// the common arrowhead. Objects of other kinds, or that do not open, are
-// skipped; answers the number changed.
+// the common arrowhead; into a leader as its arrowhead (DIMLDRBLK).
+// Objects of other kinds, or that do not open, are skipped; answers the
+// number changed.
 int applyUserArrowToObjects(const OdDbObjectId& blockId, const OdDbObjectIdArray& ids, int propertyId);

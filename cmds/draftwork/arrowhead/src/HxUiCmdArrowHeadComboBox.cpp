@@ -6,12 +6,14 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbDimension.h"
+#include "DbLeader.h"
 #include "DimHelpers.h"
 #include "DraftworkDialogs.h"
 #include "DraftworkPalettes.h"
 #include "HxApDocManager.h"
 #include "BlockBreakReactorData.h"
 #include "NamedObjects.h"
+#include "RxClass.h"
 #include "StockBlocks.h"
 #include "hxed.h"
 
@@ -142,26 +144,16 @@ BOOL CHxUiCmdArrowHeadComboBox::OnSelectOther(int, int otherIndex, int& newSel) 
 }
 
 void CHxUiCmdArrowHeadComboBox::applyUserArrowToSelection(const wchar_t* blockName) {
-  if (!m_propertyMode || !draftworkPalette(DwPalette::kProperties)) return;
+  auto* palette = DYNAMIC_DOWNCAST(CHxPropertiesPaletteSet, draftworkPalette(DwPalette::kProperties));
+  if (!m_propertyMode || !palette) return;
   OdDbObjectId block = getBlockIdByName(OdString(blockName ? blockName : L""));
   if (block.isNull()) return;
-  // The palette's current objects are the editor's pick-first selection.
-  OdDbObjectIdArray ids;
-  resbuf* grips = nullptr;
-  resbuf* picks = nullptr;
-  if (hxedSSGetFirst(&grips, &picks) == RTNORM && picks && picks->restype == RTPICKS) {
-    ads_name set = {picks->resval.rlname[0], picks->resval.rlname[1]};
-    OdInt32 count = 0;
-    hxedSSLength(set, &count);
-    for (OdInt32 i = 0; i < count; ++i) {
-      ads_name ent;
-      OdDbObjectId id;
-      if (hxedSSName(set, i, ent) == RTNORM && oddbGetObjectId(id, ent) == eOk) ids.push_back(id);
-    }
-  }
-  odutRelRb(grips);
-  odutRelRb(picks);
-  applyUserArrowToObjects(block, ids, m_propertyId);
+  // The change is one properties change for the host, started here unless
+  // the palette already runs one, and ended through the palette, which
+  // also updates the changed objects.
+  palette->setModelessOperation(true, true);
+  applyUserArrowToObjects(block, CHxPropertiesPaletteSet::selectedObjectIds(), m_propertyId);
+  palette->setModelessOperation(false, true);
 }
 
 void CHxUiCmdArrowHeadComboBox::DrawItem(LPDRAWITEMSTRUCT dis) {
@@ -187,6 +179,18 @@ int applyUserArrowToObjects(const OdDbObjectId& blockId, const OdDbObjectIdArray
   if (blockId.isNull() || (propertyId != 62 && propertyId != 63)) return 0;
   int changed = 0;
   for (const OdDbObjectId& id : ids) {
+    // The kind is told by the class before anything opens for write.
+    // Multileaders are no objects of this drawing database yet, so they
+    // fall among the skipped kinds.
+    OdRxClass* kind = id.objectClass();
+    if (kind && kind->isDerivedFrom(OdDbLeader::desc())) {
+      OdSmartPtr<OdDbLeader> leader;
+      if (openLeader(leader, id) != eOk || leader.isNull()) continue;
+      leader->setDimldrblk(blockId);
+      ++changed;
+      continue;
+    }
+    if (!kind || !kind->isDerivedFrom(OdDbDimension::desc())) continue;
     OdSmartPtr<OdDbDimension> dim;
     if (openDimension(dim, id, OdDb::kForWrite) != eOk || dim.isNull()) continue;
     OdSmartPtr<OdDbDimStyleTableRecord> values = OdDbDimStyleTableRecord::createObject();

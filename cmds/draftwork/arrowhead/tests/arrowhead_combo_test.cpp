@@ -8,7 +8,11 @@
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "DbAnnotationScale.h"
 #include "DbDimension.h"
+#include "DbLeader.h"
+#include "DraftworkPalettes.h"
+#include "Editor.h"
 #include "DraftworkDialogs.h"
 #include "HxEdTestHost.h"
 #include "HxUiCmdArrowHeadComboBox.h"
@@ -16,6 +20,7 @@
 #include "HxWinDriver.h"
 #include "NamedObjects.h"
 #include "RxCommand.h"
+#include "hxed.h"
 
 namespace {
 
@@ -144,6 +149,13 @@ TEST_F(ArrowHeadTest, TheDialogOffersOnlyTheDrawingsOwnUserBlocks) {
   addBlock(L"_NONE");
   addBlock(L"_Dot");
   addBlock(L"*U1", true);
+  {
+    // An annotative block is no arrowhead either.
+    OdDbBlockTableRecordPtr anno = addBlock(L"AnnoArrow").safeOpenObject(OdDb::kForWrite);
+    OdDbAnnotativeObjectPEPtr pe = OdDbAnnotativeObjectPE::cast(anno->queryX(OdDbAnnotativeObjectPE::desc()));
+    ASSERT_FALSE(pe.isNull());
+    ASSERT_EQ(pe->setAnnotative(anno.get(), true), eOk);
+  }
   dlg.arrows.addOtherEntry();
   std::vector<CString> offered;
   CString caption;
@@ -210,6 +222,70 @@ TEST_F(ArrowHeadTest, TheSecondArrowheadOfADimensionTakesTheChosenBlock) {
   EXPECT_EQ(v->dimblk1(), common);
   EXPECT_EQ(v->dimblk2(), chosen);
   EXPECT_EQ(applyUserArrowToObjects(chosen, ids, 61), 0);
+}
+
+// Tells the modeless operations the editor's reactors see.
+struct ModelessLog : OdEditorReactor {
+  void addRef() override {}
+  void release() override {}
+  void modelessOperationWillStart(const OdString& c) override { events.push_back(L"start " + c.str()); }
+  void modelessOperationEnded(const OdString& c) override { events.push_back(L"ended " + c.str()); }
+  std::vector<std::wstring> events;
+};
+
+TEST_F(ArrowHeadTest, PropertyModeChangesDimensionsAndLeadersInOnePropertiesChange) {
+  createPaletteSetManager();
+  createDraftworkPalettes();
+  auto* palette = DYNAMIC_DOWNCAST(CHxPropertiesPaletteSet, draftworkPalette(DwPalette::kProperties));
+  ASSERT_NE(palette, nullptr);
+  OdDbObjectId chosen = addBlock(L"MyArrow");
+  OdSmartPtr<OdDbEntity> dim = OdDbAlignedDimension::createObject();
+  OdDbObjectId dimId = appendToCurrentSpace(dim, nullptr, true);
+  OdSmartPtr<OdDbEntity> leader = OdDbLeader::createObject();
+  OdDbObjectId leaderId = appendToCurrentSpace(leader, nullptr, true);
+  ads_name set = {0, 0};
+  for (const OdDbObjectId& id : {dimId, leaderId}) {
+    ads_name ent;
+    ASSERT_EQ(oddbGetAdsName(ent, id), eOk);
+    ASSERT_EQ(hxedSSAdd(ent, set[0] ? set : nullptr, set), RTNORM);
+  }
+  ASSERT_EQ(hxedSSSetFirst(set, nullptr), RTNORM);
+  ModelessLog log;
+  odedEditor()->addReactor(&log);
+
+  CHxUiCmdArrowHeadComboBox& c = dlg.arrows;
+  c.setPropertyMode(62);
+  c.addOtherEntry();
+  // In property mode the other-blocks entry right after the twenty stock
+  // entries opens no dialog.
+  ASSERT_EQ(c.GetOtherIndex(), 20);
+  bool opened = false;
+  AfxPushModalHandler([&](CWnd*) { opened = true; });
+  ASSERT_TRUE(hxSimComboChoose(c.m_hWnd, c.GetOtherIndex()));
+  AfxClearModalHandlers();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(log.events.empty());
+  // After a recent entry it does.
+  c.selectArrowByName(0, L"Recent");
+  ASSERT_EQ(c.GetOtherIndex(), 21);
+  chooseOther([&](CHxUserDimArrowsDlg& d, CComboBox& list) {
+    hxSimComboChoose(list.m_hWnd, list.FindStringExact(-1, L"MyArrow"));
+    hxSimClickWindow(d.GetDlgItem(IDOK)->m_hWnd);
+  });
+  odedEditor()->removeReactor(&log);
+  const std::vector<std::wstring> expected = {L"start 特性修改", L"ended 特性修改"};
+  EXPECT_EQ(log.events, expected);
+  EXPECT_FALSE(palette->modelessOperation());
+  OdSmartPtr<OdDbDimension> d = dimId.safeOpenObject();
+  OdSmartPtr<OdDbDimStyleTableRecord> v = OdDbDimStyleTableRecord::createObject();
+  d->getDimstyleData(v.get());
+  EXPECT_EQ(v->dimblk1(), chosen);
+  EXPECT_EQ(OdDbLeaderPtr(leaderId.safeOpenObject())->dimldrblk(), chosen);
+
+  hxedSSSetFirst(nullptr, nullptr);
+  hxedSSFree(set);
+  releaseDraftworkPalettes();
+  deletePaletteSetManager();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,11 +1,16 @@
 #include "BlockBreakReactorData.h"
 
+#include "DbAnnotationScale.h"
 #include "DbSymbolTable.h"
 #include "RxClass.h"
 
 ODRX_DEFINE_MEMBERS2(CHxBlockBreakReactorData, OdDbObject, OdRxObjectPtr(static_cast<OdRxObject*>(new CHxBlockBreakReactorData)), 33, 4, 0,
                      L"CHXBLOCKBREAKDATA", L"OMVARBLOCKBREAK", 0)
 
-// The drawings SDK here has no annotative protocol extension, so no record
-// answers that it is annotative.
-bool isAnnotativeRecord(const OdDbSymbolTableRecord*) { return false; }
+// A record whose class has no annotative protocol extension is never
+// annotative.
+bool isAnnotativeRecord(const OdDbSymbolTableRecord* record) {
+  if (!record) return false;
+  OdDbAnnotativeObjectPEPtr pe = OdDbAnnotativeObjectPE::cast(record->queryX(OdDbAnnotativeObjectPE::desc()));
+  return !pe.isNull() && pe->annotative(record);
+}

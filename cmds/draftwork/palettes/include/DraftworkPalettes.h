@@ -12,6 +12,7 @@
 // is deleted.
 #pragma once
 
+#include "DbObjectId.h"
 #include "HxRxPaletteSet.h"
 #include "resbuf.h"
 
@@ -27,6 +28,18 @@ class CHxPropertiesPaletteSet : public CHxRxPaletteSet {
   DECLARE_DYNAMIC(CHxPropertiesPaletteSet)
  public:
   CHxPropertiesPaletteSet() { SetPaneId(59595); }
+
+  // The objects the palette shows: the editor's pick-first selection.
+  static OdDbObjectIdArray selectedObjectIds();
+  // Whether a change made from the palette is running.
+  bool modelessOperation() const { return m_modeless; }
+  // Nothing when the flag already has that value. With notify, starting
+  // tells the host that the properties change (text 41295) starts; ending
+  // tells it that it ended, then updates the shown objects and the display.
+  void setModelessOperation(bool running, bool notify);
+
+ private:
+  bool m_modeless = false;
 };
 class CHxQuickPropertiesPaletteSet : public CHxRxPaletteSet {
   DECLARE_DYNAMIC(CHxQuickPropertiesPaletteSet)

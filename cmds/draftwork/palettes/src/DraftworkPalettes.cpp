@@ -7,6 +7,8 @@
 #include "HxRxPaletteSetManager.h"
 #include "PaletteState.h"
 #include "ResText.h"
+#include "hxdbEntity.h"
+#include "hxed.h"
 
 IMPLEMENT_DYNAMIC(CHxQuickCalcPaletteSet, CHxRxPaletteSet)
 IMPLEMENT_DYNAMIC(CHxXRefControlPanel, CHxRxPaletteSet)
@@ -55,6 +57,42 @@ CHxRxPaletteSet* draftworkPalette(DwPalette which) {
     kept = nullptr;
   }
   return kept;
+}
+
+OdDbObjectIdArray CHxPropertiesPaletteSet::selectedObjectIds() {
+  OdDbObjectIdArray ids;
+  resbuf* grips = nullptr;
+  resbuf* picks = nullptr;
+  if (hxedSSGetFirst(&grips, &picks) == RTNORM && picks && picks->restype == RTPICKS) {
+    ads_name set = {picks->resval.rlname[0], picks->resval.rlname[1]};
+    OdInt32 count = 0;
+    hxedSSLength(set, &count);
+    for (OdInt32 i = 0; i < count; ++i) {
+      ads_name ent;
+      OdDbObjectId id;
+      if (hxedSSName(set, i, ent) == RTNORM && oddbGetObjectId(id, ent) == eOk) ids.push_back(id);
+    }
+  }
+  odutRelRb(grips);
+  odutRelRb(picks);
+  return ids;
+}
+
+void CHxPropertiesPaletteSet::setModelessOperation(bool running, bool notify) {
+  if (m_modeless == running) return;
+  m_modeless = running;
+  if (!notify) return;
+  ResText name(41295, L"特性修改");
+  if (running) {
+    hxedSendModelessOperationStart(name.load());
+    return;
+  }
+  hxedSendModelessOperationEnded(name.load());
+  for (const OdDbObjectId& id : selectedObjectIds()) {
+    ads_name ent;
+    if (oddbGetAdsName(ent, id) == eOk) hxdbEntUpd(ent);
+  }
+  hxedUpdateDisplay();
 }
 
 CHxToolPaletteWindow& toolPaletteWindow() {

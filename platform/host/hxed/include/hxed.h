@@ -185,6 +185,13 @@ int hxedMenuMacro(const wchar_t* macro, bool addToHistory);
 // Whether a command of that name exists.
 bool hxedCmdLookup(const wchar_t* name);
 
+// Work done outside a command (a palette or dialog changing the drawing):
+// the start and the end are told to the editor's reactors with the
+// operation's text (null is the empty text). Callers send the end on every
+// path once the start was sent. Both answer true.
+bool hxedSendModelessOperationStart(const wchar_t* contextString);
+bool hxedSendModelessOperationEnded(const wchar_t* contextString);
+
 // ---------------------------------------------------------------------------
 // System variables
 

@@ -146,6 +146,16 @@ int runCommandByName(const std::wstring& name, bool transparent) {
 
 }  // namespace hxed
 
+bool hxedSendModelessOperationStart(const wchar_t* contextString) {
+  odedEditor()->fire_modelessOperationWillStart(OdString(contextString));
+  return true;
+}
+
+bool hxedSendModelessOperationEnded(const wchar_t* contextString) {
+  odedEditor()->fire_modelessOperationEnded(OdString(contextString));
+  return true;
+}
+
 int hxedRunCommandPromptAnswer(const std::wstring& answer) {
   Session& s = session();
   std::wstring t = answer;

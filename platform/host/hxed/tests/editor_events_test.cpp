@@ -1,6 +1,7 @@
 // The command line tells the SDK editor's reactors about commands and
 // LISP expressions: start, then end, cancel or failure, with the global
-// name; nested commands are bracketed inside the outer one.
+// name; nested commands are bracketed inside the outer one. Modeless
+// operations reach the same reactors with their text.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -27,6 +28,8 @@ struct EventLog : OdEditorReactor {
   void lispWillStart(const OdString& t) override { events.push_back(L"lisp " + t.str()); }
   void lispEnded() override { events.push_back(L"lisp ended"); }
   void lispCancelled() override { events.push_back(L"lisp cancelled"); }
+  void modelessOperationWillStart(const OdString& c) override { events.push_back(L"modeless " + c.str()); }
+  void modelessOperationEnded(const OdString& c) override { events.push_back(L"modeless ended " + c.str()); }
 };
 
 void askPoint() {
@@ -91,6 +94,16 @@ TEST_F(CommandEvents, CommandsAndLispAreBracketed) {
   // A failure is reported on the command line, and the command line goes on.
   EXPECT_NE(out.find(L"Command EVOTHER failed: broken"), std::wstring::npos) << OdString(out).utf8();
   EXPECT_FALSE(hxedIsCommandActive());
+}
+
+TEST_F(CommandEvents, ModelessOperationsReachTheReactorsWithTheirText) {
+  EXPECT_TRUE(hxedSendModelessOperationStart(L"特性修改"));
+  EXPECT_TRUE(hxedSendModelessOperationEnded(L"特性修改"));
+  EXPECT_TRUE(hxedSendModelessOperationStart(nullptr));
+  EXPECT_TRUE(hxedSendModelessOperationEnded(nullptr));
+  const std::vector<std::wstring> expected = {L"modeless 特性修改", L"modeless ended 特性修改", L"modeless ",
+                                              L"modeless ended "};
+  EXPECT_EQ(log.events, expected);
 }
 
 }  // namespace

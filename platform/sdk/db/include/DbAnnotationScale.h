@@ -170,6 +170,12 @@ class OdDbObjectContextManager : public OdRxObject {
 };
 typedef OdSmartPtr<OdDbObjectContextManager> OdDbObjectContextManagerPtr;
 
+// The flag of an object's "AcadAnnotative" extended data (its
+// "AnnotativeData" group), whatever the object's class; false for a null
+// object or one without that data. The annotative protocol extension
+// answers from it.
+bool oddbAnnotativeXDataFlag(const OdDbObject* pObject);
+
 // The annotative state of objects of the classes that can be annotative
 // (texts, dimensions, leaders, hatches, block references, tolerances and
 // the text style, dimension style and block records).

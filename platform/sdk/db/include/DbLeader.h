@@ -4,6 +4,8 @@
 #include "DbCurve.h"
 #include "DbDxfItem.h"
 
+class OdDbDimStyleTableRecord;
+
 class OdDbLeader : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbLeader);
@@ -30,6 +32,14 @@ class OdDbLeader : public OdDbCurve {
   void detachAnnotation();
   OdDbObjectId dimensionStyle() const { return m_styleId; }
   void setDimensionStyle(const OdDbObjectId& id);
+  // The style's values with this leader's overrides applied, and the
+  // overrides set from the values that differ from the style.
+  void getDimstyleData(OdDbDimStyleTableRecord* pRecord) const;
+  void setDimstyleData(const OdDbDimStyleTableRecord* pRecord);
+  // The arrowhead block (DIMLDRBLK, as overridden here; null for the
+  // closed filled arrowhead).
+  OdDbObjectId dimldrblk() const;
+  void setDimldrblk(const OdDbObjectId& blockId);
   OdGeVector3d normal() const { return m_normal; }
   void setPlane(const OdGePlane& plane);
 

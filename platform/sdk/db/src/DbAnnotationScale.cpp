@@ -327,7 +327,7 @@ OdDbObjectContextManagerPtr OdDbDatabase::objectContextManager() const {
 
 // ---- protocol extensions
 
-bool OdDbAnnotativeObjectPE::annotative(const OdDbObject* obj) const {
+bool oddbAnnotativeXDataFlag(const OdDbObject* obj) {
   if (!obj) return false;
   resbuf* x = obj->xData(kAnnotativeApp);
   bool on = false;
@@ -338,6 +338,8 @@ bool OdDbAnnotativeObjectPE::annotative(const OdDbObject* obj) const {
   odutRelRb(x);
   return on;
 }
+
+bool OdDbAnnotativeObjectPE::annotative(const OdDbObject* obj) const { return oddbAnnotativeXDataFlag(obj); }
 
 OdResult OdDbAnnotativeObjectPE::setAnnotative(OdDbObject* obj, bool on) const {
   if (!obj) return eInvalidInput;

@@ -196,6 +196,13 @@ OdString oddbRecordName(const OdDbObjectId& id);
 // The id of the named record, created with default properties when missing.
 OdDbObjectId oddbEnsureRecord(OdDbDatabase* pDb, const OdDbObjectId& tableId, const OdString& name);
 
+// Dimension-variable overrides of a dimension or leader, kept in its
+// extended data of "ACAD": the style's values with the overrides applied,
+// and the values of rec that differ from the style written as overrides.
+class OdDbDimStyleTableRecord;
+void oddbGetDimOverrides(const OdDbObject* obj, const OdDbObjectId& styleId, OdDbDimStyleTableRecord* rec);
+void oddbSetDimOverrides(OdDbObject* obj, const OdDbObjectId& styleId, const OdDbDimStyleTableRecord* rec);
+
 // Dictionary lookups without opening (for classes that only name entries).
 OdRxClass* OdDbDictionary_desc();
 OdString oddbDictionaryNameAt(OdDbObject* pDict, const OdDbObjectId& id);

@@ -2,6 +2,7 @@
 
 #include "DbClassMacros.h"
 #include "DbDatabase.h"
+#include "DbDimStyleTableRecord.h"
 #include "DbImpl.h"
 #include "DbProxy.h"
 #include "GeMatrix3d.h"
@@ -50,6 +51,22 @@ void OdDbLeader::attachAnnotation(const OdDbObjectId& id) {
 }
 void OdDbLeader::detachAnnotation() { assertWriteEnabled(); m_annotation = OdDbObjectId(); m_creation = kNoAnno; }
 void OdDbLeader::setDimensionStyle(const OdDbObjectId& id) { assertWriteEnabled(); m_styleId = id; }
+void OdDbLeader::getDimstyleData(OdDbDimStyleTableRecord* rec) const { oddbGetDimOverrides(this, m_styleId, rec); }
+void OdDbLeader::setDimstyleData(const OdDbDimStyleTableRecord* rec) { oddbSetDimOverrides(this, m_styleId, rec); }
+
+OdDbObjectId OdDbLeader::dimldrblk() const {
+  OdDbDimStyleTableRecordPtr values = OdDbDimStyleTableRecord::createObject();
+  getDimstyleData(values.get());
+  return values->dimldrblk();
+}
+
+void OdDbLeader::setDimldrblk(const OdDbObjectId& blockId) {
+  OdDbDimStyleTableRecordPtr values = OdDbDimStyleTableRecord::createObject();
+  getDimstyleData(values.get());
+  values->setDimldrblk(blockId);
+  setDimstyleData(values.get());
+}
+
 void OdDbLeader::setPlane(const OdGePlane& plane) { assertWriteEnabled(); m_normal = plane.normal(); }
 void OdDbLeader::subSetDatabaseDefaults(OdDbDatabase* pDb) { m_styleId = pDb->getDIMSTYLE(); }
 

@@ -8,9 +8,11 @@
 #include "DbAnnotationScale.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
+#include "DbLine.h"
 #include "DbObjectIterator.h"
 #include "DbText.h"
 #include "DbTestDrawing.h"
+#include "resbuf.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +97,43 @@ TEST(DbAnnotation, RemovingTheDefaultScaleHandsTheRoleOn) {
     ASSERT_EQ(ci->removeContext(t.get(), *scales->getContext(L"1:1")), eOk);
   }
   EXPECT_EQ(carriedByNote(db.get()), L"1:50*;");
+}
+
+TEST(DbAnnotation, TheAnnotativeFlagIsReadFromTheExtendedDataOfAnyObject) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  db->newRegApp(L"AcadAnnotative");
+  OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+  OdDbTextPtr text = OdDbText::createObject();
+  OdDbLinePtr line = OdDbLine::createObject();
+  ms->appendOdDbEntity(text);
+  ms->appendOdDbEntity(line);
+  struct Case {
+    const char* name;
+    resbuf* data;  // null: no "AcadAnnotative" data
+    bool annotative;
+  } cases[] = {
+      {"none", nullptr, false},
+      {"on", odutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 1, 1002, L"}", 0), true},
+      {"off", odutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 0, 1002, L"}", 0), false},
+      {"version only", odutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1002, L"}", 0), false},
+  };
+  OdDbAnnotativeObjectPEPtr pe = OdDbAnnotativeObjectPE::cast(text->queryX(OdDbAnnotativeObjectPE::desc()));
+  ASSERT_FALSE(pe.isNull());
+  // A line cannot be annotative: its class has no extension, but its data
+  // reads the same.
+  EXPECT_EQ(line->queryX(OdDbAnnotativeObjectPE::desc()), nullptr);
+  for (const Case& c : cases) {
+    for (OdDbEntity* e : {static_cast<OdDbEntity*>(text.get()), static_cast<OdDbEntity*>(line.get())}) {
+      e->removeXData(L"AcadAnnotative");
+      if (c.data) {
+        ASSERT_EQ(e->setXData(c.data), eOk) << c.name;
+      }
+      EXPECT_EQ(oddbAnnotativeXDataFlag(e), c.annotative) << c.name;
+    }
+    EXPECT_EQ(pe->annotative(text.get()), c.annotative) << c.name;
+    odutRelRb(c.data);
+  }
+  EXPECT_FALSE(oddbAnnotativeXDataFlag(nullptr));
 }
 
 }  // namespace
