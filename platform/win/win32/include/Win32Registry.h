@@ -70,6 +70,7 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD cchClass, LPDWORD reser
 DWORD SHDeleteKeyW(HKEY key, LPCWSTR subKey);
 
 // The file that holds the registry, and a way for tests to start afresh
-// (drops what is in memory and reads the file again on next use).
+// (drops what is in memory, looks up where the file lives and reads it again
+// on next use).
 const char* hxRegistryFilePath();
 void hxRegistryReload();

@@ -75,6 +75,10 @@ class Registry {
 
   void reload() {
     m_loaded = false;
+    // The place of the file is looked up again too: a caller that moved
+    // HXAD_CONFIG_DIR must not go on writing into the old folder.
+    m_file.clear();
+    m_dir.clear();
     for (auto& r : m_roots) {
       r.children.clear();
       r.values.clear();

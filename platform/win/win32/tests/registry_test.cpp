@@ -122,3 +122,37 @@ TEST_F(RegistryTest, FileIsRewrittenWholeAndForeignFilesAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tests (and a host that moves its settings) point the registry elsewhere
+// and reload: what is written then must land in the new folder, and what
+// the old folder held must not show through.
+TEST_F(RegistryTest, AReloadFollowsAMovedConfigFolder) {
+  HKEY k = nullptr;
+  ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\Moved", &k), ERROR_SUCCESS);
+  DWORD one = 1;
+  ASSERT_EQ(RegSetValueExW(k, L"Old", 0, REG_DWORD, (const BYTE*)&one, sizeof one), ERROR_SUCCESS);
+  RegCloseKey(k);
+  const std::string first = hxRegistryFilePath();
+
+  std::string other = ::testing::TempDir() + "hxreg_moved_" + std::to_string(getpid());
+  std::remove((other + "/registry.txt").c_str());
+  setenv("HXAD_CONFIG_DIR", other.c_str(), 1);
+  hxRegistryReload();
+  EXPECT_EQ(std::string(hxRegistryFilePath()), other + "/registry.txt");
+  EXPECT_NE(std::string(hxRegistryFilePath()), first);
+  EXPECT_NE(RegOpenKeyW(HKEY_CURRENT_USER, L"Software\\Moved", &k), ERROR_SUCCESS);
+
+  ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\Moved", &k), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(k, L"New", 0, REG_DWORD, (const BYTE*)&one, sizeof one), ERROR_SUCCESS);
+  RegCloseKey(k);
+  std::ifstream in(other + "/registry.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("New"), std::string::npos);
+  EXPECT_EQ(text.str().find("Old"), std::string::npos);
+  std::remove((other + "/registry.txt").c_str());
+}
+
+}  // namespace
