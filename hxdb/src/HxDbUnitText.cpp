@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <limits>
+#include <optional>
 #include <regex>
 
 #include "DbDatabase.h"
@@ -246,6 +247,31 @@ bool atEndOrInchMark(const std::wstring& s, size_t i) {
   return i >= s.size() || (s[i] == L'"' && i + 1 == s.size());
 }
 
+// The digits after a decimal point, as the fraction they make.
+double readDecimals(const std::wstring& s, size_t& i) {
+  double scale = 0.1, dec = 0;
+  while (i < s.size() && isDigit(s[i])) {
+    dec += (s[i++] - L'0') * scale;
+    scale /= 10.0;
+  }
+  return dec;
+}
+
+// A whole number that ends the text, or that a fraction ending the text
+// follows ("1 1/2", "1-1/2"); nothing when the text goes on otherwise.
+std::optional<bool> wholeOrMixed(const std::wstring& s, size_t& i, double whole, double& value) {
+  if (atEndOrInchMark(s, i)) {
+    value = whole;
+    return true;
+  }
+  if (s[i] != L' ' && s[i] != L'-') return std::nullopt;
+  ++i;
+  double frac;
+  if (!readFraction(s, i, frac) || !atEndOrInchMark(s, i)) return false;
+  value = whole + frac;
+  return true;
+}
+
 bool parseInchesAfterFeet(const std::wstring& s, size_t i, double& inches) {
   inches = 0;
   if (i >= s.size()) return true;
@@ -253,25 +279,11 @@ bool parseInchesAfterFeet(const std::wstring& s, size_t i, double& inches) {
   if (i >= s.size() || !(s[i] == L'.' || isDigit(s[i]))) return false;
   double whole = 0;
   readDigits(s, i, whole);
-  if (atEndOrInchMark(s, i)) {
-    inches = whole;
-    return true;
-  }
+  if (auto done = wholeOrMixed(s, i, whole, inches)) return *done;
   wchar_t c = s[i];
-  if (c == L' ' || c == L'-') {
-    ++i;
-    double frac;
-    if (!readFraction(s, i, frac) || !atEndOrInchMark(s, i)) return false;
-    inches = whole + frac;
-    return true;
-  }
   if (c == L'.') {
     ++i;
-    double scale = 0.1, dec = 0;
-    while (i < s.size() && isDigit(s[i])) {
-      dec += (s[i++] - L'0') * scale;
-      scale /= 10.0;
-    }
+    double dec = readDecimals(s, i);
     if (!atEndOrInchMark(s, i)) return false;
     inches = whole + dec;
     return true;
@@ -296,18 +308,8 @@ bool parseFeetInches(const std::wstring& s, double& value) {
   double a = 0;
   readDigits(s, i, a);
   double feet = 0, inches = 0;
-  if (atEndOrInchMark(s, i)) {
-    value = a;
-    return true;
-  }
+  if (auto done = wholeOrMixed(s, i, a, value)) return *done;
   wchar_t c = s[i];
-  if (c == L' ' || c == L'-') {
-    ++i;
-    double frac;
-    if (!readFraction(s, i, frac) || !atEndOrInchMark(s, i)) return false;
-    value = a + frac;
-    return true;
-  }
   if (c == L'\'') {
     feet = a;
     if (!parseInchesAfterFeet(s, i + 1, inches)) return false;
@@ -323,12 +325,7 @@ bool parseFeetInches(const std::wstring& s, double& value) {
         return true;
       }
       if (!isDigit(s[i])) return false;
-      double scale = 0.1, g = 0;
-      while (i < s.size() && isDigit(s[i])) {
-        g += (s[i++] - L'0') * scale;
-        scale /= 10.0;
-      }
-      v = a + g;
+      v = a + readDecimals(s, i);
       if (i < s.size() && s[i] == L'/') {
         ++i;
         double d;

@@ -1,5 +1,6 @@
 #include "hxdbDictionary.h"
 
+#include <initializer_list>
 #include <unordered_map>
 
 #include "DbDatabase.h"
@@ -33,6 +34,28 @@ OdResult openDictionary(const ads_name n, OdDbDictionaryPtr& dict, OdDb::OpenMod
   return hxdb::openTyped(id, dict, mode);
 }
 
+// The dictionary name first, then each text argument: a bad name or a
+// missing text sets errno and answers false.
+bool argumentsGiven(const ads_name dictionary, std::initializer_list<const wchar_t*> texts) {
+  if (!validName(dictionary)) {
+    setErrno(kHxErrBadName);
+    return false;
+  }
+  for (const wchar_t* t : texts)
+    if (!t || !*t) {
+      setErrno(kHxErrMissingArg);
+      return false;
+    }
+  return true;
+}
+
+// Opens the named dictionary; a name that does not open sets errno.
+bool openNamed(const ads_name dictionary, OdDbDictionaryPtr& dict, OdDb::OpenMode mode) {
+  if (openDictionary(dictionary, dict, mode) == eOk) return true;
+  setErrno(kHxErrBadName);
+  return false;
+}
+
 resbuf* entryList(const OdDbObjectId& id, OdDbDatabase* db) {
   if (id.isNull()) {
     setErrnoOn(db, kHxErrNoMore);
@@ -61,19 +84,8 @@ int hxdbNamedObjDict(ads_name result) {
 }
 
 resbuf* hxdbDictSearch(const ads_name dictionary, const wchar_t* entry, int setNext) {
-  if (!validName(dictionary)) {
-    setErrno(kHxErrBadName);
-    return nullptr;
-  }
-  if (!entry || !*entry) {
-    setErrno(kHxErrMissingArg);
-    return nullptr;
-  }
   OdDbDictionaryPtr dict;
-  if (openDictionary(dictionary, dict, OdDb::kForRead) != eOk) {
-    setErrno(kHxErrBadName);
-    return nullptr;
-  }
+  if (!argumentsGiven(dictionary, {entry}) || !openNamed(dictionary, dict, OdDb::kForRead)) return nullptr;
   OdDbObjectId id = dict->getAt(OdString(entry));
   if (setNext) setCurrentEntry(dict->objectId(), id);
   OdDbDatabase* db = dict->database();
@@ -83,10 +95,7 @@ resbuf* hxdbDictSearch(const ads_name dictionary, const wchar_t* entry, int setN
 
 resbuf* hxdbDictNext(const ads_name dictionary, int rewind) {
   OdDbDictionaryPtr dict;
-  if (!validName(dictionary) || openDictionary(dictionary, dict, OdDb::kForRead) != eOk) {
-    setErrno(kHxErrBadName);
-    return nullptr;
-  }
+  if (!argumentsGiven(dictionary, {}) || !openNamed(dictionary, dict, OdDb::kForRead)) return nullptr;
   OdDbDictionaryIteratorPtr it = dict->newIterator();
   OdDbObjectId current = currentEntry(dict->objectId());
   if (!rewind && !current.isNull()) {
@@ -101,19 +110,9 @@ resbuf* hxdbDictNext(const ads_name dictionary, int rewind) {
 }
 
 int hxdbDictRename(const ads_name dictionary, const wchar_t* oldName, const wchar_t* newName) {
-  if (!validName(dictionary)) {
-    setErrno(kHxErrBadName);
-    return RTERROR;
-  }
-  if (!oldName || !*oldName || !newName || !*newName) {
-    setErrno(kHxErrMissingArg);
-    return RTERROR;
-  }
   OdDbDictionaryPtr dict;
-  if (openDictionary(dictionary, dict, OdDb::kForWrite) != eOk) {
-    setErrno(kHxErrBadName);
+  if (!argumentsGiven(dictionary, {oldName, newName}) || !openNamed(dictionary, dict, OdDb::kForWrite))
     return RTERROR;
-  }
   bool ok = false;
   try {
     ok = dict->setName(OdString(oldName), OdString(newName));
@@ -126,19 +125,8 @@ int hxdbDictRename(const ads_name dictionary, const wchar_t* oldName, const wcha
 }
 
 int hxdbDictRemove(const ads_name dictionary, const wchar_t* entry) {
-  if (!validName(dictionary)) {
-    setErrno(kHxErrBadName);
-    return RTERROR;
-  }
-  if (!entry || !*entry) {
-    setErrno(kHxErrMissingArg);
-    return RTERROR;
-  }
   OdDbDictionaryPtr dict;
-  if (openDictionary(dictionary, dict, OdDb::kForWrite) != eOk) {
-    setErrno(kHxErrBadName);
-    return RTERROR;
-  }
+  if (!argumentsGiven(dictionary, {entry}) || !openNamed(dictionary, dict, OdDb::kForWrite)) return RTERROR;
   OdDbObjectId removed;
   OdResult res;
   try {
@@ -152,24 +140,14 @@ int hxdbDictRemove(const ads_name dictionary, const wchar_t* entry) {
 }
 
 int hxdbDictAdd(const ads_name dictionary, const wchar_t* entry, const ads_name object) {
-  if (!validName(dictionary)) {
-    setErrno(kHxErrBadName);
-    return RTERROR;
-  }
-  if (!entry || !*entry) {
-    setErrno(kHxErrMissingArg);
-    return RTERROR;
-  }
+  if (!argumentsGiven(dictionary, {entry})) return RTERROR;
   OdDbObjectId objId;
   if (!object || oddbGetObjectId(objId, object) != eOk || objId.isNull()) {
     setErrno(kHxErrBadName);
     return RTERROR;
   }
   OdDbDictionaryPtr dict;
-  if (openDictionary(dictionary, dict, OdDb::kForWrite) != eOk) {
-    setErrno(kHxErrBadName);
-    return RTERROR;
-  }
+  if (!openNamed(dictionary, dict, OdDb::kForWrite)) return RTERROR;
   OdDbDatabase* db = dict->database();
   if (dict->has(OdString(entry))) {
     setErrnoOn(db, kHxErrKeyRefused);

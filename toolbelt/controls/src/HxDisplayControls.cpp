@@ -6,6 +6,7 @@
 #include "HxUiCmdToolTipCtrl.h"
 
 #include "AfxDocking.h"
+#include "BufferedPaint.h"
 #include "hxui.h"
 
 // ---- information panel -------------------------------------------------------------------
@@ -90,17 +91,8 @@ END_MESSAGE_MAP()
 BOOL CHxPreviewStatic::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CHxPreviewStatic::OnPaint() {
-  CPaintDC dc(this);
-  CRect rc;
-  GetClientRect(&rc);
-  CDC mem;
-  mem.CreateCompatibleDC(&dc);
-  CBitmap bmp;
-  bmp.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height());
-  CBitmap* old = mem.SelectObject(&bmp);
-  DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(mem.m_hDC), 0);
-  dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(old);
+  paintBuffered(*this,
+                [this](CDC& mem, const CRect&) { DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(mem.m_hDC), 0); });
 }
 
 BEGIN_MESSAGE_MAP(CHxPreviewBitmapCtrlDPI, CStatic)

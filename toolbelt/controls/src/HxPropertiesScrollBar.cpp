@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AfxDocking.h"
+#include "BufferedPaint.h"
 #include "hxui.h"
 
 IMPLEMENT_DYNAMIC(CHxPropertiesScrollBar, CStatic)
@@ -209,19 +210,11 @@ void CHxPropertiesScrollBar::OnSize(UINT type, int cx, int cy) {
 BOOL CHxPropertiesScrollBar::OnEraseBkgnd(CDC*) { return FALSE; }
 
 void CHxPropertiesScrollBar::OnPaint() {
-  CPaintDC dc(this);
-  CRect rc;
-  GetClientRect(&rc);
-  CDC mem;
-  mem.CreateCompatibleDC(&dc);
-  CBitmap bmp;
-  bmp.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height());
-  CBitmap* old = mem.SelectObject(&bmp);
-  mem.FillSolidRect(rc, afxGlobalData.clrBarFace);
-  DRAWITEMSTRUCT dis{ODT_STATIC, UINT(GetDlgCtrlID()), 0, ODA_DRAWENTIRE, 0, m_hWnd, mem.m_hDC, rc, 0};
-  DrawItem(&dis);
-  dc.BitBlt(0, 0, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(old);
+  paintBuffered(*this, [this](CDC& mem, const CRect& rc) {
+    mem.FillSolidRect(rc, afxGlobalData.clrBarFace);
+    DRAWITEMSTRUCT dis{ODT_STATIC, UINT(GetDlgCtrlID()), 0, ODA_DRAWENTIRE, 0, m_hWnd, mem.m_hDC, rc, 0};
+    DrawItem(&dis);
+  });
 }
 
 void CHxPropertiesScrollBar::DrawItem(LPDRAWITEMSTRUCT dis) {

@@ -1,5 +1,6 @@
 #include "HxSelectMessageboxDlg.h"
 
+#include "BufferedPaint.h"
 #include "ToolbeltTexts.h"
 #include "hxui.h"
 
@@ -178,17 +179,7 @@ void CHxSelectMessageboxDlg::OnPaint() {
     Default();
     return;
   }
-  CPaintDC paint(this);
-  CRect client;
-  GetClientRect(&client);
-  CDC mem;
-  mem.CreateCompatibleDC(&paint);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-  CBitmap* oldBitmap = mem.SelectObject(&bitmap);
-  Draw(mem);
-  paint.BitBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(oldBitmap);
+  paintBuffered(*this, [this](CDC& mem, const CRect&) { Draw(mem); });
 }
 
 void CHxSelectMessageboxDlg::Draw(CDC& dc) {

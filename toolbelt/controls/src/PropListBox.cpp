@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AfxGdi.h"
+#include "ListFonts.h"
 #include "HxApDocManager.h"
 #include "HxUiTextTip.h"
 #include "ToolbeltTexts.h"
@@ -166,26 +167,9 @@ CPropListBox::~CPropListBox() {
   delete m_pTextTip;  // destroys its window
 }
 
-void CPropListBox::InitGlobalResources() {
-  FreeGlobalResources();
-  LOGFONTW lf{};
-  ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
-  m_s_pNormalFont = new CFont;
-  m_s_pNormalFont->CreateFontIndirect(&lf);
-  lf.lfWeight = 700;
-  m_s_pBoldFont = new CFont;
-  m_s_pBoldFont->CreateFontIndirect(&lf);
-  lf.lfWeight = 50;
-  m_s_pThinFont = new CFont;
-  m_s_pThinFont->CreateFontIndirect(&lf);
-}
+void CPropListBox::InitGlobalResources() { list_fonts::make(m_s_pNormalFont, m_s_pBoldFont, m_s_pThinFont); }
 
-void CPropListBox::FreeGlobalResources() {
-  delete m_s_pNormalFont;
-  delete m_s_pBoldFont;
-  delete m_s_pThinFont;
-  m_s_pNormalFont = m_s_pBoldFont = m_s_pThinFont = nullptr;
-}
+void CPropListBox::FreeGlobalResources() { list_fonts::destroy(m_s_pNormalFont, m_s_pBoldFont, m_s_pThinFont); }
 
 void CPropListBox::createScrollBar() {
   if (m_pScrollBar || !m_hWnd || !GetParent()) return;

@@ -4,6 +4,8 @@
 #include "PropListBox.h"
 #include "ToolbeltTexts.h"
 
+#include <initializer_list>
+
 namespace {
 
 const int kStaticId = 0xFFFF;
@@ -78,6 +80,44 @@ CString entryText(const CComboBox& combo, int index) {
   return s;
 }
 
+// The windows of a row go with it and hide together.
+void destroyWindows(std::initializer_list<CWnd*> windows) {
+  for (CWnd* w : windows)
+    if (w->m_hWnd) w->DestroyWindow();
+}
+
+void hideWindows(std::initializer_list<CWnd*> windows) {
+  for (CWnd* w : windows)
+    if (w->m_hWnd) w->ShowWindow(SW_HIDE);
+}
+
+// The drop-down takes the focus that waited for its showing.
+void focusCombo(CComboBox& combo, bool& focusPending) {
+  if (focusPending && combo.m_hWnd) {
+    combo.SetFocus();
+    focusPending = false;
+  }
+}
+
+// The showing of a drop-down editor: the controls are made and filled, the
+// value read, and a focused, enabled row's drop-down takes the focus.
+template <class Editor, class Static>
+int showComboEditor(Editor& editor, CComboBox& combo, Static& st, bool& focusPending) {
+  editor.CreateControl();
+  editor.InitMultiComboBox();
+  editor.InitValue();
+  showCombo(editor, combo, st, focusPending);
+  if (editor.isFocused() && editor.isEnableEdit()) editor.SetFocus();
+  return 1;
+}
+
+// A choice in the row's drop-down is read, unless it is the extra entry.
+int takeComboChoice(CPropListSubItem& item, const CComboBox& combo, int extra, UINT id) {
+  if (!owns(item.getControlIds(), id) || !combo.m_hWnd || UINT(combo.GetDlgCtrlID()) != id) return 0;
+  if (extra >= 0 && combo.GetCurSel() == extra) return 0;
+  return item.GetValue();
+}
+
 }  // namespace
 
 // ---- colour ----------------------------------------------------------------------------------
@@ -86,10 +126,7 @@ CHxPropertyColorComboBox::CHxPropertyColorComboBox() = default;
 
 CHxPropertyColorComboBox::CHxPropertyColorComboBox(CWnd* ownerList) : CPropListSubItem(ownerList) {}
 
-CHxPropertyColorComboBox::~CHxPropertyColorComboBox() {
-  if (m_combo.m_hWnd) m_combo.DestroyWindow();
-  if (m_static.m_hWnd) m_static.DestroyWindow();
-}
+CHxPropertyColorComboBox::~CHxPropertyColorComboBox() { destroyWindows({&m_combo, &m_static}); }
 
 void CHxPropertyColorComboBox::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
@@ -105,12 +142,7 @@ void CHxPropertyColorComboBox::CreateControl() {
   m_static.setDrawControl(&m_combo);
 }
 
-void CHxPropertyColorComboBox::SetFocus() {
-  if (m_bFocusPending && m_combo.m_hWnd) {
-    m_combo.SetFocus();
-    m_bFocusPending = false;
-  }
-}
+void CHxPropertyColorComboBox::SetFocus() { focusCombo(m_combo, m_bFocusPending); }
 
 void CHxPropertyColorComboBox::InitMultiComboBox() {
   if (!m_bValueInit) dropExtra(m_combo, m_nExtra);
@@ -169,25 +201,11 @@ int CHxPropertyColorComboBox::GetValue() {
   }
 }
 
-void CHxPropertyColorComboBox::HideSubControl() {
-  if (m_combo.m_hWnd) m_combo.ShowWindow(SW_HIDE);
-  if (m_static.m_hWnd) m_static.ShowWindow(SW_HIDE);
-}
+void CHxPropertyColorComboBox::HideSubControl() { hideWindows({&m_combo, &m_static}); }
 
-int CHxPropertyColorComboBox::showSubControl() {
-  CreateControl();
-  InitMultiComboBox();
-  InitValue();
-  showCombo(*this, m_combo, m_static, m_bFocusPending);
-  if (m_nFocused && m_nEnabled) SetFocus();
-  return 1;
-}
+int CHxPropertyColorComboBox::showSubControl() { return showComboEditor(*this, m_combo, m_static, m_bFocusPending); }
 
-int CHxPropertyColorComboBox::processSubControl(UINT id) {
-  if (!owns(m_controlIds, id) || !m_combo.m_hWnd || UINT(m_combo.GetDlgCtrlID()) != id) return 0;
-  if (m_nExtra >= 0 && m_combo.GetCurSel() == m_nExtra) return 0;
-  return GetValue();
-}
+int CHxPropertyColorComboBox::processSubControl(UINT id) { return takeComboChoice(*this, m_combo, m_nExtra, id); }
 
 CHxPropertyBkgColorComboBox::CHxPropertyBkgColorComboBox() { m_combo.setHatchBkgColor(true); }
 
@@ -244,10 +262,7 @@ CHxPropertyGenComboBox::CHxPropertyGenComboBox() = default;
 
 CHxPropertyGenComboBox::CHxPropertyGenComboBox(CWnd* ownerList) : CPropListSubItem(ownerList) { CreateControl(); }
 
-CHxPropertyGenComboBox::~CHxPropertyGenComboBox() {
-  if (m_combo.m_hWnd) m_combo.DestroyWindow();
-  if (m_static.m_hWnd) m_static.DestroyWindow();
-}
+CHxPropertyGenComboBox::~CHxPropertyGenComboBox() { destroyWindows({&m_combo, &m_static}); }
 
 void CHxPropertyGenComboBox::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
@@ -264,12 +279,7 @@ void CHxPropertyGenComboBox::AddOleVariant(CString text) {
   if (m_combo.m_hWnd) m_combo.AddString(text);
 }
 
-void CHxPropertyGenComboBox::SetFocus() {
-  if (m_bFocusPending && m_combo.m_hWnd) {
-    m_combo.SetFocus();
-    m_bFocusPending = false;
-  }
-}
+void CHxPropertyGenComboBox::SetFocus() { focusCombo(m_combo, m_bFocusPending); }
 
 void CHxPropertyGenComboBox::InitMultiComboBox() {
   if (m_bRefill && m_combo.m_hWnd) {
@@ -304,25 +314,11 @@ int CHxPropertyGenComboBox::GetValue() {
   return writeString(m_pProperty->newValue(m_nValueIndex), text);
 }
 
-void CHxPropertyGenComboBox::HideSubControl() {
-  if (m_combo.m_hWnd) m_combo.ShowWindow(SW_HIDE);
-  if (m_static.m_hWnd) m_static.ShowWindow(SW_HIDE);
-}
+void CHxPropertyGenComboBox::HideSubControl() { hideWindows({&m_combo, &m_static}); }
 
-int CHxPropertyGenComboBox::showSubControl() {
-  CreateControl();
-  InitMultiComboBox();
-  InitValue();
-  showCombo(*this, m_combo, m_static, m_bFocusPending);
-  if (m_nFocused && m_nEnabled) SetFocus();
-  return 1;
-}
+int CHxPropertyGenComboBox::showSubControl() { return showComboEditor(*this, m_combo, m_static, m_bFocusPending); }
 
-int CHxPropertyGenComboBox::processSubControl(UINT id) {
-  if (!owns(m_controlIds, id) || !m_combo.m_hWnd || UINT(m_combo.GetDlgCtrlID()) != id) return 0;
-  if (m_nExtra >= 0 && m_combo.GetCurSel() == m_nExtra) return 0;
-  return GetValue();
-}
+int CHxPropertyGenComboBox::processSubControl(UINT id) { return takeComboChoice(*this, m_combo, m_nExtra, id); }
 
 // ---- linetype --------------------------------------------------------------------------------
 
@@ -332,10 +328,7 @@ CHxPropertyLineTypeComboBox::CHxPropertyLineTypeComboBox(CWnd* ownerList) : CPro
   CreateControl();
 }
 
-CHxPropertyLineTypeComboBox::~CHxPropertyLineTypeComboBox() {
-  if (m_combo.m_hWnd) m_combo.DestroyWindow();
-  if (m_static.m_hWnd) m_static.DestroyWindow();
-}
+CHxPropertyLineTypeComboBox::~CHxPropertyLineTypeComboBox() { destroyWindows({&m_combo, &m_static}); }
 
 void CHxPropertyLineTypeComboBox::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
@@ -352,12 +345,7 @@ void CHxPropertyLineTypeComboBox::CreateControl() {
   m_static.setDrawControl(&m_combo);
 }
 
-void CHxPropertyLineTypeComboBox::SetFocus() {
-  if (m_bFocusPending && m_combo.m_hWnd) {
-    m_combo.SetFocus();
-    m_bFocusPending = false;
-  }
-}
+void CHxPropertyLineTypeComboBox::SetFocus() { focusCombo(m_combo, m_bFocusPending); }
 
 void CHxPropertyLineTypeComboBox::InitMultiComboBox() {
   if (!m_bValueInit) dropExtra(m_combo, m_nExtra);
@@ -383,25 +371,11 @@ int CHxPropertyLineTypeComboBox::GetValue() {
   return writeString(m_pProperty->newValue(m_nValueIndex), entryText(m_combo, m_combo.GetCurSel()));
 }
 
-void CHxPropertyLineTypeComboBox::HideSubControl() {
-  if (m_combo.m_hWnd) m_combo.ShowWindow(SW_HIDE);
-  if (m_static.m_hWnd) m_static.ShowWindow(SW_HIDE);
-}
+void CHxPropertyLineTypeComboBox::HideSubControl() { hideWindows({&m_combo, &m_static}); }
 
-int CHxPropertyLineTypeComboBox::showSubControl() {
-  CreateControl();
-  InitMultiComboBox();
-  InitValue();
-  showCombo(*this, m_combo, m_static, m_bFocusPending);
-  if (m_nFocused && m_nEnabled) SetFocus();
-  return 1;
-}
+int CHxPropertyLineTypeComboBox::showSubControl() { return showComboEditor(*this, m_combo, m_static, m_bFocusPending); }
 
-int CHxPropertyLineTypeComboBox::processSubControl(UINT id) {
-  if (!owns(m_controlIds, id) || !m_combo.m_hWnd || UINT(m_combo.GetDlgCtrlID()) != id) return 0;
-  if (m_nExtra >= 0 && m_combo.GetCurSel() == m_nExtra) return 0;
-  return GetValue();
-}
+int CHxPropertyLineTypeComboBox::processSubControl(UINT id) { return takeComboChoice(*this, m_combo, m_nExtra, id); }
 
 // ---- lineweight ------------------------------------------------------------------------------
 
@@ -411,10 +385,7 @@ CHxPropertyLineWeightComboBox::CHxPropertyLineWeightComboBox(CWnd* ownerList) : 
   CreateControl();
 }
 
-CHxPropertyLineWeightComboBox::~CHxPropertyLineWeightComboBox() {
-  if (m_combo.m_hWnd) m_combo.DestroyWindow();
-  if (m_static.m_hWnd) m_static.DestroyWindow();
-}
+CHxPropertyLineWeightComboBox::~CHxPropertyLineWeightComboBox() { destroyWindows({&m_combo, &m_static}); }
 
 void CHxPropertyLineWeightComboBox::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
@@ -429,12 +400,7 @@ void CHxPropertyLineWeightComboBox::CreateControl() {
   m_static.setDrawControl(&m_combo);
 }
 
-void CHxPropertyLineWeightComboBox::SetFocus() {
-  if (m_bFocusPending && m_combo.m_hWnd) {
-    m_combo.SetFocus();
-    m_bFocusPending = false;
-  }
-}
+void CHxPropertyLineWeightComboBox::SetFocus() { focusCombo(m_combo, m_bFocusPending); }
 
 void CHxPropertyLineWeightComboBox::InitMultiComboBox() {
   if (!m_bValueInit) dropExtra(m_combo, m_nExtra);
@@ -473,25 +439,11 @@ int CHxPropertyLineWeightComboBox::GetValue() {
   return writeLong(m_pProperty->newValue(m_nValueIndex), v);
 }
 
-void CHxPropertyLineWeightComboBox::HideSubControl() {
-  if (m_combo.m_hWnd) m_combo.ShowWindow(SW_HIDE);
-  if (m_static.m_hWnd) m_static.ShowWindow(SW_HIDE);
-}
+void CHxPropertyLineWeightComboBox::HideSubControl() { hideWindows({&m_combo, &m_static}); }
 
-int CHxPropertyLineWeightComboBox::showSubControl() {
-  CreateControl();
-  InitMultiComboBox();
-  InitValue();
-  showCombo(*this, m_combo, m_static, m_bFocusPending);
-  if (m_nFocused && m_nEnabled) SetFocus();
-  return 1;
-}
+int CHxPropertyLineWeightComboBox::showSubControl() { return showComboEditor(*this, m_combo, m_static, m_bFocusPending); }
 
-int CHxPropertyLineWeightComboBox::processSubControl(UINT id) {
-  if (!owns(m_controlIds, id) || !m_combo.m_hWnd || UINT(m_combo.GetDlgCtrlID()) != id) return 0;
-  if (m_nExtra >= 0 && m_combo.GetCurSel() == m_nExtra) return 0;
-  return GetValue();
-}
+int CHxPropertyLineWeightComboBox::processSubControl(UINT id) { return takeComboChoice(*this, m_combo, m_nExtra, id); }
 
 // ---- light colour ----------------------------------------------------------------------------
 
@@ -507,10 +459,7 @@ CHxPropertyComboboxButton::CHxPropertyComboboxButton(CWnd* ownerList) : CPropLis
   m_static.SetStaticExType(kStaticSwatchAndText);
 }
 
-CHxPropertyComboboxButton::~CHxPropertyComboboxButton() {
-  for (CWnd* w : {static_cast<CWnd*>(&m_combo), static_cast<CWnd*>(&m_button), static_cast<CWnd*>(&m_static)})
-    if (w->m_hWnd) w->DestroyWindow();
-}
+CHxPropertyComboboxButton::~CHxPropertyComboboxButton() { destroyWindows({&m_combo, &m_button, &m_static}); }
 
 void CHxPropertyComboboxButton::CreateControl() {
   if (m_combo.m_hWnd || !m_pOwnerList || !m_pOwnerList->m_hWnd) return;
@@ -611,17 +560,9 @@ void CHxPropertyComboboxButton::OnSize(CRect r) {
   }
 }
 
-void CHxPropertyComboboxButton::SetFocus() {
-  if (m_bFocusPending && m_combo.m_hWnd) {
-    m_combo.SetFocus();
-    m_bFocusPending = false;
-  }
-}
+void CHxPropertyComboboxButton::SetFocus() { focusCombo(m_combo, m_bFocusPending); }
 
-void CHxPropertyComboboxButton::HideSubControl() {
-  for (CWnd* w : {static_cast<CWnd*>(&m_combo), static_cast<CWnd*>(&m_button), static_cast<CWnd*>(&m_static)})
-    if (w->m_hWnd) w->ShowWindow(SW_HIDE);
-}
+void CHxPropertyComboboxButton::HideSubControl() { hideWindows({&m_combo, &m_button, &m_static}); }
 
 int CHxPropertyComboboxButton::showSubControl() {
   CreateControl();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AfxGdi.h"
+#include "ListFonts.h"
 
 UINT CPropTree::s_nInstanceCount = 0;
 CFont* CPropTree::s_pNormalFont = nullptr;
@@ -34,26 +35,9 @@ CPropTree::~CPropTree() {
   if (--s_nInstanceCount == 0) FreeGlobalResources();
 }
 
-void CPropTree::InitGlobalResources() {
-  FreeGlobalResources();
-  LOGFONTW lf{};
-  ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
-  s_pNormalFont = new CFont;
-  s_pNormalFont->CreateFontIndirect(&lf);
-  lf.lfWeight = 700;
-  s_pBoldFont = new CFont;
-  s_pBoldFont->CreateFontIndirect(&lf);
-  lf.lfWeight = 50;
-  s_pThinFont = new CFont;
-  s_pThinFont->CreateFontIndirect(&lf);
-}
+void CPropTree::InitGlobalResources() { list_fonts::make(s_pNormalFont, s_pBoldFont, s_pThinFont); }
 
-void CPropTree::FreeGlobalResources() {
-  delete s_pNormalFont;
-  delete s_pBoldFont;
-  delete s_pThinFont;
-  s_pNormalFont = s_pBoldFont = s_pThinFont = nullptr;
-}
+void CPropTree::FreeGlobalResources() { list_fonts::destroy(s_pNormalFont, s_pBoldFont, s_pThinFont); }
 
 BOOL CPropTree::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   LPCWSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));

@@ -301,6 +301,43 @@ void CPropTreeInPlaceEdit::OnChar(UINT ch, UINT repeat, UINT flags) { CEdit::OnC
 
 namespace {
 LPCWSTR containerClass() { return AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr); }
+
+// A child of a container lost the focus: unless it went to the other
+// child, the row commits and the tree hears that the editor was left.
+void leaveChild(CPropTreeItem* item, CPropTree* tree, HWND other) {
+  HWND focus = ::GetFocus();
+  if (!focus) {
+    item->CommitChanges();
+    return;
+  }
+  if (focus != other) {
+    item->CommitChanges();
+    if (tree) tree->SendNotify(UINT(PTN_EDITORLEFT), item);
+  }
+}
+
+// The key of a container's edit moves on to the next row (not from a root
+// row without a flag).
+LRESULT containerKey(CPropTreeItem* item, CPropTree* tree, CWnd* keyWindow, LPARAM lParam) {
+  CPropTreeItem* focus = tree ? tree->GetFocusedItem() : nullptr;
+  if (!focus || (focus->IsRootLevel() && lParam == 0)) return -1;
+  moveOn(item, tree, keyWindow, false);
+  return 0;
+}
+
+BOOL destroyContainer(CWnd& container, CWnd& edit, CWnd& other) {
+  if (edit.m_hWnd) edit.DestroyWindow();
+  if (other.m_hWnd) other.DestroyWindow();
+  return container.m_hWnd ? container.CWnd::DestroyWindow() : TRUE;
+}
+
+// A container's text: thin and grey while the row is read-only.
+void drawContainerText(CPropTreeItem& item, CDC* dc, const RECT& rc, const CString& text, BOOL& needTip,
+                       CString& full) {
+  bool ro = item.IsReadOnly() != FALSE;
+  drawText(dc, rc, text, ro ? CPropTree::GetThinFont() : CPropTree::GetNormalFont(),
+           ro ? ::GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0), needTip, full);
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPropTreeItemEditButtonWnd, CWnd)
@@ -373,24 +410,9 @@ void CPropTreeItemEditButtonWnd::OnEditKillFocus() {
   CommitChanges();
 }
 
-void CPropTreeItemEditButtonWnd::OnButtonKillFocus() {
-  HWND focus = ::GetFocus();
-  if (!focus) {
-    CommitChanges();
-    return;
-  }
-  if (focus != m_edit.m_hWnd) {
-    CommitChanges();
-    if (m_pProp) m_pProp->SendNotify(UINT(PTN_EDITORLEFT), this);
-  }
-}
+void CPropTreeItemEditButtonWnd::OnButtonKillFocus() { leaveChild(this, m_pProp, m_edit.m_hWnd); }
 
-LRESULT CPropTreeItemEditButtonWnd::OnEditKey(WPARAM, LPARAM lParam) {
-  CPropTreeItem* focus = m_pProp ? m_pProp->GetFocusedItem() : nullptr;
-  if (!focus || (focus->IsRootLevel() && lParam == 0)) return -1;
-  moveOn(this, m_pProp, this, false);
-  return 0;
-}
+LRESULT CPropTreeItemEditButtonWnd::OnEditKey(WPARAM, LPARAM lParam) { return containerKey(this, m_pProp, this, lParam); }
 
 void CPropTreeItemEditButtonWnd::SetItemValue(const char* text) {
   m_edit.SetItemValue(text);
@@ -402,16 +424,10 @@ void CPropTreeItemEditButtonWnd::SetItemMul() {
   m_sText = m_sAttribText;
 }
 
-BOOL CPropTreeItemEditButtonWnd::DestroyWindow() {
-  if (m_edit.m_hWnd) m_edit.DestroyWindow();
-  if (m_button.m_hWnd) m_button.DestroyWindow();
-  return m_hWnd ? CWnd::DestroyWindow() : TRUE;
-}
+BOOL CPropTreeItemEditButtonWnd::DestroyWindow() { return destroyContainer(*this, m_edit, m_button); }
 
 void CPropTreeItemEditButtonWnd::DrawAttribute(CDC* dc, const RECT& rc) {
-  bool ro = IsReadOnly() != FALSE;
-  drawText(dc, rc, m_sText, ro ? CPropTree::GetThinFont() : CPropTree::GetNormalFont(),
-           ro ? ::GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0), m_bNeedTip, m_sAttribText);
+  drawContainerText(*this, dc, rc, m_sText, m_bNeedTip, m_sAttribText);
 }
 
 BEGIN_MESSAGE_MAP(CPropTreeItemEditSpinWnd, CWnd)
@@ -466,28 +482,13 @@ void CPropTreeItemEditSpinWnd::OnCommit() {
   m_spin.ShowWindow(SW_HIDE);
 }
 
-void CPropTreeItemEditSpinWnd::OnEditKillFocus() {
-  HWND focus = ::GetFocus();
-  if (!focus) {
-    CommitChanges();
-    return;
-  }
-  if (focus != m_spin.m_hWnd) {
-    CommitChanges();
-    if (m_pProp) m_pProp->SendNotify(UINT(PTN_EDITORLEFT), this);
-  }
-}
+void CPropTreeItemEditSpinWnd::OnEditKillFocus() { leaveChild(this, m_pProp, m_spin.m_hWnd); }
 
 void CPropTreeItemEditSpinWnd::OnDeltaPos(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-LRESULT CPropTreeItemEditSpinWnd::OnEditKey(WPARAM, LPARAM lParam) {
-  CPropTreeItem* focus = m_pProp ? m_pProp->GetFocusedItem() : nullptr;
-  if (!focus || (focus->IsRootLevel() && lParam == 0)) return -1;
-  moveOn(this, m_pProp, this, false);
-  return 0;
-}
+LRESULT CPropTreeItemEditSpinWnd::OnEditKey(WPARAM, LPARAM lParam) { return containerKey(this, m_pProp, this, lParam); }
 
 void CPropTreeItemEditSpinWnd::SetItemValue(const char* text) {
   m_edit.SetItemValue(text);
@@ -499,14 +500,8 @@ void CPropTreeItemEditSpinWnd::SetItemMul() {
   m_sText = m_sAttribText;
 }
 
-BOOL CPropTreeItemEditSpinWnd::DestroyWindow() {
-  if (m_edit.m_hWnd) m_edit.DestroyWindow();
-  if (m_spin.m_hWnd) m_spin.DestroyWindow();
-  return m_hWnd ? CWnd::DestroyWindow() : TRUE;
-}
+BOOL CPropTreeItemEditSpinWnd::DestroyWindow() { return destroyContainer(*this, m_edit, m_spin); }
 
 void CPropTreeItemEditSpinWnd::DrawAttribute(CDC* dc, const RECT& rc) {
-  bool ro = IsReadOnly() != FALSE;
-  drawText(dc, rc, m_sText, ro ? CPropTree::GetThinFont() : CPropTree::GetNormalFont(),
-           ro ? ::GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0), m_bNeedTip, m_sAttribText);
+  drawContainerText(*this, dc, rc, m_sText, m_bNeedTip, m_sAttribText);
 }

@@ -318,60 +318,59 @@ wchar_t* CHxEdRegistry::GetValueS(const wchar_t* path, wchar_t* buffer, const wc
   return buffer;
 }
 
-int CHxEdRegistry::GetValueS(const wchar_t* path, CString& text) {
+namespace {
+// Reads one value through a subkey path or from the open key: read is
+// given the key (null when none is open) and the value name. Nothing is
+// read for a bad path or a subkey that cannot be opened.
+template <class Read>
+void readValue(HKEY open, const wchar_t* path, int (*split)(const wchar_t*, wchar_t*&, wchar_t*&), Read read) {
   wchar_t* name = nullptr;
   wchar_t* keys = nullptr;
-  if (parseValuePath(path, name, keys) != 0) return 0;
-  HKEY k = m_key;
+  if (split(path, name, keys) != 0) return;
+  HKEY k = open;
   bool opened = false;
   if (keys) {
-    if (!m_key || RegOpenKeyExW(m_key, keys, 0, kAccess, &k) != ERROR_SUCCESS) {
+    if (!open || RegOpenKeyExW(open, keys, 0, kAccess, &k) != ERROR_SUCCESS) {
       delete[] name;
       delete[] keys;
-      return 0;
+      return;
     }
     opened = true;
   }
-  const wchar_t* valueName = isBlank(name) ? L"" : name;
-  int result = 0;
-  DWORD type = 0, bytes = 0;
-  if (k && RegQueryValueExW(k, valueName, nullptr, &type, nullptr, &bytes) == ERROR_SUCCESS &&
-      (type == REG_SZ || type == REG_EXPAND_SZ)) {
-    std::vector<wchar_t> tmp(bytes / sizeof(wchar_t) + 1, 0);
-    DWORD got = bytes;
-    if (RegQueryValueExW(k, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(tmp.data()), &got) == ERROR_SUCCESS) {
-      text = tmp.data();
-      result = 1;
-    }
-  }
+  read(k, name);
   if (opened) RegCloseKey(k);
   delete[] name;
   delete[] keys;
+}
+}  // namespace
+
+int CHxEdRegistry::GetValueS(const wchar_t* path, CString& text) {
+  int result = 0;
+  readValue(m_key, path, &CHxEdRegistry::parseValuePath, [&](HKEY k, const wchar_t* name) {
+    const wchar_t* valueName = isBlank(name) ? L"" : name;
+    DWORD type = 0, bytes = 0;
+    if (k && RegQueryValueExW(k, valueName, nullptr, &type, nullptr, &bytes) == ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ)) {
+      std::vector<wchar_t> tmp(bytes / sizeof(wchar_t) + 1, 0);
+      DWORD got = bytes;
+      if (RegQueryValueExW(k, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(tmp.data()), &got) ==
+          ERROR_SUCCESS) {
+        text = tmp.data();
+        result = 1;
+      }
+    }
+  });
   return result;
 }
 
 int CHxEdRegistry::GetValueI(const wchar_t* path, int defaultValue) {
-  wchar_t* name = nullptr;
-  wchar_t* keys = nullptr;
-  if (parseValuePath(path, name, keys) != 0) return defaultValue;
-  HKEY k = m_key;
-  bool opened = false;
-  if (keys) {
-    if (!m_key || RegOpenKeyExW(m_key, keys, 0, kAccess, &k) != ERROR_SUCCESS) {
-      delete[] name;
-      delete[] keys;
-      return defaultValue;
-    }
-    opened = true;
-  }
   int result = defaultValue;
-  DWORD type = 0, value = 0, bytes = sizeof value;
-  if (k && RegQueryValueExW(k, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &bytes) == ERROR_SUCCESS &&
-      type == REG_DWORD && bytes == 4)
-    result = int(value);
-  if (opened) RegCloseKey(k);
-  delete[] name;
-  delete[] keys;
+  readValue(m_key, path, &CHxEdRegistry::parseValuePath, [&](HKEY k, const wchar_t* name) {
+    DWORD type = 0, value = 0, bytes = sizeof value;
+    if (k && RegQueryValueExW(k, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &bytes) == ERROR_SUCCESS &&
+        type == REG_DWORD && bytes == 4)
+      result = int(value);
+  });
   return result;
 }
 
@@ -395,28 +394,14 @@ double CHxEdRegistry::GetValueF(const wchar_t* path, double defaultValue) {
 
 double CHxEdRegistry::GetValueD(const wchar_t* path, double defaultValue, DWORD size) {
   if (size > sizeof(double)) size = sizeof(double);
-  wchar_t* name = nullptr;
-  wchar_t* keys = nullptr;
-  if (parseValuePath(path, name, keys) != 0) return defaultValue;
-  HKEY k = m_key;
-  bool opened = false;
-  if (keys) {
-    if (!m_key || RegOpenKeyExW(m_key, keys, 0, kAccess, &k) != ERROR_SUCCESS) {
-      delete[] name;
-      delete[] keys;
-      return defaultValue;
-    }
-    opened = true;
-  }
   double result = defaultValue;
-  double value = 0.0;
-  DWORD type = 0, bytes = size;
-  if (k && RegQueryValueExW(k, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &bytes) == ERROR_SUCCESS &&
-      type == REG_BINARY)
-    result = value;
-  if (opened) RegCloseKey(k);
-  delete[] name;
-  delete[] keys;
+  readValue(m_key, path, &CHxEdRegistry::parseValuePath, [&](HKEY k, const wchar_t* name) {
+    double value = 0.0;
+    DWORD type = 0, bytes = size;
+    if (k && RegQueryValueExW(k, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &bytes) == ERROR_SUCCESS &&
+        type == REG_BINARY)
+      result = value;
+  });
   return result;
 }
 

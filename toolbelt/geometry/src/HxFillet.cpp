@@ -245,6 +245,22 @@ int offsetSide(const OdGeVector3d& D, const OdGePoint3d& P, const OdGePoint3d& Q
   side = X.dotProduct(W) >= 0 ? 1.0 : -1.0;
   return RTNORM;
 }
+
+// The centre of a fillet: the intersection of the offset curves nearest
+// ref (the first of equals); false when the offsets do not meet.
+bool nearestIntersection(const OdGeCurveCurveInt3d& inter, const OdGePoint3d& ref, OdGePoint3d& centre) {
+  if (inter.numIntPoints() == 0) return false;
+  double best = 0;
+  for (int i = 0; i < inter.numIntPoints(); ++i) {
+    OdGePoint3d p = inter.intPoint(i);
+    double d = p.distanceTo(ref);
+    if (i == 0 || d < best) {
+      best = d;
+      centre = p;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 int getCurveOffsetInfor(const OdGeCurve3d* curve, const OdGePoint3d& onCurve, const OdGePoint3d& other,
@@ -291,16 +307,7 @@ int circle_circle_fillet(const OdGeCircArc3d* c1, const OdGePoint3d& p1, const O
   OdGeCircArc3d O1 = fullCircleOf(c1->center(), c1->normal(), o1);
   OdGeCircArc3d O2 = fullCircleOf(c2->center(), c2->normal(), o2);
   OdGeCurveCurveInt3d inter(O1, O2, c1->normal(), OdGeContext::gTol);
-  if (inter.numIntPoints() == 0) return RTREJ;
-  double best = 0;
-  for (int i = 0; i < inter.numIntPoints(); ++i) {
-    OdGePoint3d p = inter.intPoint(i);
-    double d = p.distanceTo(ref);
-    if (i == 0 || d < best) {
-      best = d;
-      centre = p;
-    }
-  }
+  if (!nearestIntersection(inter, ref, centre)) return RTREJ;
   return getTangencyPoint(c1, c2, centre, R, tangent1, direction1, tangent2, direction2);
 }
 
@@ -321,16 +328,7 @@ int circle_line_fillet(const OdGeCircArc3d* c, const OdGePoint3d& p1, const OdGe
   std::unique_ptr<OdGeCurve3d> off(static_cast<OdGeCurve3d*>(l->copy()));
   off->transformBy(OdGeMatrix3d::translation(left.normal() * dL));
   OdGeCurveCurveInt3d inter(O, *off, n, OdGeContext::gTol);
-  if (inter.numIntPoints() == 0) return RTREJ;
-  double best = 0;
-  for (int i = 0; i < inter.numIntPoints(); ++i) {
-    OdGePoint3d p = inter.intPoint(i);
-    double d = p.distanceTo(p2);
-    if (i == 0 || d < best) {
-      best = d;
-      centre = p;
-    }
-  }
+  if (!nearestIntersection(inter, p2, centre)) return RTREJ;
   return getTangencyPoint(c, l, centre, R, tangent1, direction1, tangent2, direction2);
 }
 

@@ -117,6 +117,26 @@ OdGePoint3d nearestOn(const OdDbCurve* c, const OdGePoint3d& p) {
 
 }  // namespace
 
+namespace {
+
+// A fillet on the piece of the spline around point, and on the whole
+// spline when the piece gives none (or cannot be taken).
+template <class Fillet>
+int onPieceThenWhole(const OdDbSpline* spline, const OdGePoint3d& point, Fillet fillet) {
+  OdDbSpline* piece = nullptr;
+  int r;
+  if (getSubSpline(spline, point, piece) == eOk && piece) {
+    r = fillet(piece);
+    if (r != RTNORM) r = fillet(spline);
+    piece->release();
+  } else {
+    r = fillet(spline);
+  }
+  return r;
+}
+
+}  // namespace
+
 OdResult getSubSpline(const OdDbSpline* spline, const OdGePoint3d& point, OdDbSpline*& piece) {
   if (!spline) return eInvalidInput;
   int degree = 0;
@@ -275,16 +295,9 @@ int spline_circle_fillet(const OdDbSpline* S, const OdGePoint3d& P1, const OdDbC
   OdGePoint3dArray meet;
   extendedMeetingPoints(S, C, meet);
   OdGePoint3d Q = meet.isEmpty() ? nearestOn(S, P2) : P1;
-  OdDbSpline* piece = nullptr;
-  int r;
-  if (getSubSpline(S, Q, piece) == eOk && piece) {
-    r = spline_circle_filletEx(piece, Q, C, P2, R, centre, tangent1, direction1, tangent2, direction2);
-    if (r != RTNORM) r = spline_circle_filletEx(S, Q, C, P2, R, centre, tangent1, direction1, tangent2, direction2);
-    piece->release();
-  } else {
-    r = spline_circle_filletEx(S, Q, C, P2, R, centre, tangent1, direction1, tangent2, direction2);
-  }
-  return r;
+  return onPieceThenWhole(S, Q, [&](const OdDbSpline* s) {
+    return spline_circle_filletEx(s, Q, C, P2, R, centre, tangent1, direction1, tangent2, direction2);
+  });
 }
 
 int spline_ellipse_filletEx(const OdDbSpline* S, const OdGePoint3d& P1, const OdDbEllipse* E, const OdGePoint3d& P2,
@@ -403,16 +416,9 @@ int spline_line_fillet(const OdDbSpline* S, const OdGePoint3d& P1, const OdDbCur
                        const double& R, HX_FILLET_OUT) {
   if (!S || !L) return RTERROR;
   if (!isStraight(L)) return RTREJ;
-  OdDbSpline* piece = nullptr;
-  int r;
-  if (getSubSpline(S, P1, piece) == eOk && piece) {
-    r = spline_line_filletEx(piece, P1, L, P2, R, centre, tangent1, direction1, tangent2, direction2);
-    if (r != RTNORM) r = spline_line_filletEx(S, P1, L, P2, R, centre, tangent1, direction1, tangent2, direction2);
-    piece->release();
-  } else {
-    r = spline_line_filletEx(S, P1, L, P2, R, centre, tangent1, direction1, tangent2, direction2);
-  }
-  return r;
+  return onPieceThenWhole(S, P1, [&](const OdDbSpline* s) {
+    return spline_line_filletEx(s, P1, L, P2, R, centre, tangent1, direction1, tangent2, direction2);
+  });
 }
 
 int spline_spline_filletEx(const OdDbSpline* S1, const OdGePoint3d& P1, const OdDbSpline* S2, const OdGePoint3d& P2,

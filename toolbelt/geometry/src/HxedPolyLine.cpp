@@ -172,6 +172,50 @@ void closeVertex(V*& v) {
   v = nullptr;
 }
 
+// The uses of a vertex that getVertexAt opened (with the result opened):
+// each closes the vertex after it. A read cannot fail; an error a change
+// throws is its result, and so is the result of an erase.
+template <class V, class Read>
+OdResult readVertex(OdResult opened, V*& v, Read read) {
+  if (opened != eOk) return opened;
+  read(*v);
+  closeVertex(v);
+  return eOk;
+}
+
+template <class V, class Change>
+OdResult changeVertex(OdResult opened, V*& v, Change change) {
+  if (opened != eOk) return opened;
+  OdResult r = eOk;
+  try {
+    change(*v);
+  } catch (const OdError& e) {
+    r = e.code();
+  }
+  closeVertex(v);
+  return r;
+}
+
+template <class V>
+OdResult eraseVertex(OdResult opened, V*& v) {
+  if (opened != eOk) return opened;
+  OdResult r = v->erase();
+  closeVertex(v);
+  return r;
+}
+
+// Inserts a new vertex after the vertex before (first for a null id).
+template <class P, class VPtr>
+OdResult insertVertex(P* polyline, const OdDbObjectId& before, VPtr& v) {
+  try {
+    polyline->insertVertexAt(before, v);
+  } catch (const OdError& e) {
+    return e.code();
+  }
+  v->close();
+  return eOk;
+}
+
 bool toEcs(const OdGePoint3d& w, const OdGeVector3d& normal, OdGePoint3d& ecs) {
   double in[3] = {w.x, w.y, w.z}, out[3], n[3] = {normal.x, normal.y, normal.z};
   if (!hxdbWcs2Ecs(in, out, n, false)) return false;
@@ -221,11 +265,7 @@ OdResult Hxed2dPolyLine::getVertexAt(unsigned int index, OdDb2dVertex*& vertex) 
 
 OdResult Hxed2dPolyLine::getPointAt(unsigned int index, OdGePoint3d& point) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  point = m_source->vertexPosition(*v);
-  closeVertex(v);
-  return eOk;
+  return readVertex(getVertexAt(index, v), v, [&](OdDb2dVertex& x) { point = m_source->vertexPosition(x); });
 }
 
 OdResult Hxed2dPolyLine::setPointAt(unsigned int index, const OdGePoint3d& point, double bulge, double startWidth,
@@ -253,48 +293,28 @@ OdResult Hxed2dPolyLine::setPointAt(unsigned int index, const OdGePoint3d& point
 
 OdResult Hxed2dPolyLine::getBulgeAt(unsigned int index, double& bulge) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  bulge = v->bulge();
-  closeVertex(v);
-  return eOk;
+  return readVertex(getVertexAt(index, v), v, [&](OdDb2dVertex& x) { bulge = x.bulge(); });
 }
 
 OdResult Hxed2dPolyLine::setBulgeAt(unsigned int index, const double& bulge) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  try {
-    v->setBulge(bulge);
-  } catch (const OdError& e) {
-    r = e.code();
-  }
-  closeVertex(v);
-  return r;
+  return changeVertex(getVertexAt(index, v), v, [&](OdDb2dVertex& x) { x.setBulge(bulge); });
 }
 
 OdResult Hxed2dPolyLine::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  startWidth = v->startWidth();
-  endWidth = v->endWidth();
-  closeVertex(v);
-  return eOk;
+  return readVertex(getVertexAt(index, v), v, [&](OdDb2dVertex& x) {
+    startWidth = x.startWidth();
+    endWidth = x.endWidth();
+  });
 }
 
 OdResult Hxed2dPolyLine::setWidthsAt(unsigned int index, const double& startWidth, const double& endWidth) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  try {
-    v->setStartWidth(startWidth);
-    v->setEndWidth(endWidth);
-  } catch (const OdError& e) {
-    r = e.code();
-  }
-  closeVertex(v);
-  return r;
+  return changeVertex(getVertexAt(index, v), v, [&](OdDb2dVertex& x) {
+    x.setStartWidth(startWidth);
+    x.setEndWidth(endWidth);
+  });
 }
 
 OdResult Hxed2dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& point, double bulge, double startWidth,
@@ -305,32 +325,20 @@ OdResult Hxed2dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& poin
   OdDbObjectId before;
   if (index > 0) {
     OdDb2dVertex* prev = nullptr;
-    OdResult r = getVertexAt(index - 1, prev);
+    OdResult r = readVertex(getVertexAt(index - 1, prev), prev, [&](OdDb2dVertex& x) { before = x.objectId(); });
     if (r != eOk) return r;
-    before = prev->objectId();
-    closeVertex(prev);
   }
   OdDb2dVertexPtr v = OdDb2dVertex::createObject();
   v->setPosition(ecs);
   v->setBulge(bulge);
   v->setStartWidth(startWidth);
   v->setEndWidth(endWidth);
-  try {
-    const_cast<OdDb2dPolyline*>(m_source)->insertVertexAt(before, v);
-  } catch (const OdError& e) {
-    return e.code();
-  }
-  v->close();
-  return eOk;
+  return insertVertex(const_cast<OdDb2dPolyline*>(m_source), before, v);
 }
 
 OdResult Hxed2dPolyLine::removeVertexAt(unsigned int index) {
   OdDb2dVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  OdResult e = v->erase();
-  closeVertex(v);
-  return e;
+  return eraseVertex(getVertexAt(index, v), v);
 }
 
 OdResult Hxed2dPolyLine::segType(unsigned int index, OdDbPolyline::SegType& type) const {
@@ -366,24 +374,12 @@ OdResult Hxed3dPolyLine::getNumVerts(unsigned int& count) {
 
 OdResult Hxed3dPolyLine::getPointAt(unsigned int index, OdGePoint3d& point) {
   OdDb3dPolylineVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  point = v->position();
-  closeVertex(v);
-  return eOk;
+  return readVertex(getVertexAt(index, v), v, [&](OdDb3dPolylineVertex& x) { point = x.position(); });
 }
 
 OdResult Hxed3dPolyLine::setPointAt(unsigned int index, const OdGePoint3d& point) {
   OdDb3dPolylineVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  try {
-    v->setPosition(point);
-  } catch (const OdError& e) {
-    r = e.code();
-  }
-  closeVertex(v);
-  return r;
+  return changeVertex(getVertexAt(index, v), v, [&](OdDb3dPolylineVertex& x) { x.setPosition(point); });
 }
 
 OdResult Hxed3dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& point) {
@@ -391,27 +387,16 @@ OdResult Hxed3dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& poin
   OdDbObjectId before;
   if (index > 0) {
     OdDb3dPolylineVertex* prev = nullptr;
-    OdResult r = getVertexAt(index - 1, prev);
+    OdResult r =
+        readVertex(getVertexAt(index - 1, prev), prev, [&](OdDb3dPolylineVertex& x) { before = x.objectId(); });
     if (r != eOk) return r;
-    before = prev->objectId();
-    closeVertex(prev);
   }
   OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::createObject();
   v->setPosition(point);
-  try {
-    m_polyline->insertVertexAt(before, v);
-  } catch (const OdError& e) {
-    return e.code();
-  }
-  v->close();
-  return eOk;
+  return insertVertex(m_polyline, before, v);
 }
 
 OdResult Hxed3dPolyLine::removeVertexAt(unsigned int index) {
   OdDb3dPolylineVertex* v = nullptr;
-  OdResult r = getVertexAt(index, v);
-  if (r != eOk) return r;
-  OdResult e = v->erase();
-  closeVertex(v);
-  return e;
+  return eraseVertex(getVertexAt(index, v), v);
 }

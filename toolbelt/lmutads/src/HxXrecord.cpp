@@ -119,6 +119,26 @@ void putValue(resbuf* item, ValueKind kind, const void* value) {
   }
 }
 
+// Acts on the dictionary dictName (under the named objects, open for
+// write) when it has an entry xrecName; what act answers, FALSE without
+// the dictionary or the entry.
+template <class Act>
+BOOL withXrecordEntry(OdDbDatabase* db, const CString& dictName, const CString& xrecName, Act act) {
+  OdDbDictionaryPtr nod = namedObjects(db, OdDb::kForWrite);
+  if (nod.isNull()) return FALSE;
+  OdDbDictionaryPtr dict = entryAs<OdDbDictionary>(nod.get(), dictName, OdDb::kForWrite);
+  nod->close();
+  if (dict.isNull()) return FALSE;
+  OdDbObjectPtr entry = entryAs<OdDbObject>(dict.get(), xrecName, OdDb::kForRead);
+  BOOL done = FALSE;
+  if (!entry.isNull()) {
+    entry->close();
+    done = act(dict.get());
+  }
+  dict->close();
+  return done;
+}
+
 }  // namespace
 
 BOOL hxDeleteDictAll(OdDbDatabase* db, CString dictName) {
@@ -150,40 +170,19 @@ BOOL hxDeleteDictPart(OdDbDatabase* db, CString dictName) {
 }
 
 BOOL hxDeleteXrecordAll(OdDbDatabase* db, CString dictName, CString xrecName) {
-  OdDbDictionaryPtr nod = namedObjects(db, OdDb::kForWrite);
-  if (nod.isNull()) return FALSE;
-  OdDbDictionaryPtr dict = entryAs<OdDbDictionary>(nod.get(), dictName, OdDb::kForWrite);
-  nod->close();
-  if (dict.isNull()) return FALSE;
-  OdDbObjectPtr entry = entryAs<OdDbObject>(dict.get(), xrecName, OdDb::kForRead);
-  BOOL done = FALSE;
-  if (!entry.isNull()) {
-    entry->close();
-    done = dict->remove(OdString(xrecName.GetString())).isNull() ? FALSE : TRUE;
-  }
-  dict->close();
-  return done;
+  return withXrecordEntry(db, dictName, xrecName, [&](OdDbDictionary* dict) -> BOOL {
+    return dict->remove(OdString(xrecName.GetString())).isNull() ? FALSE : TRUE;
+  });
 }
 
 BOOL hxDeleteXrecordPart(OdDbDatabase* db, CString dictName, CString xrecName) {
-  OdDbDictionaryPtr nod = namedObjects(db, OdDb::kForWrite);
-  if (nod.isNull()) return FALSE;
-  OdDbDictionaryPtr dict = entryAs<OdDbDictionary>(nod.get(), dictName, OdDb::kForWrite);
-  nod->close();
-  if (dict.isNull()) return FALSE;
-  OdDbObjectPtr entry = entryAs<OdDbObject>(dict.get(), xrecName, OdDb::kForRead);
-  BOOL done = FALSE;
-  if (!entry.isNull()) {
-    entry->close();
+  return withXrecordEntry(db, dictName, xrecName, [&](OdDbDictionary* dict) -> BOOL {
     OdDbXrecordPtr empty = OdDbXrecord::createObject();
-    if (!dict->setAt(OdString(xrecName.GetString()), empty).isNull()) {
-      empty->setFromRbChain(nullptr);
-      empty->close();
-      done = TRUE;
-    }
-  }
-  dict->close();
-  return done;
+    if (dict->setAt(OdString(xrecName.GetString()), empty).isNull()) return FALSE;
+    empty->setFromRbChain(nullptr);
+    empty->close();
+    return TRUE;
+  });
 }
 
 BOOL hxGetResbufInDictionaryXRecord(OdDbDatabase* db, CString dictName, CString xrecName, resbuf** chain) {

@@ -9,6 +9,8 @@
 #include "OdError.h"
 #include "hxed.h"
 
+#include "SelectionSetHeld.h"
+
 namespace {
 
 // Reads ERRNO as a short; false when it cannot be read.
@@ -19,27 +21,7 @@ bool readErrno(short& value) {
   return true;
 }
 
-// Installs the selection's callbacks and gives the saved ones back at the
-// end of the scope.
-class CallbackScope {
- public:
-  CallbackScope(HxSSCallback keyword, HxSSCallback other) {
-    hxedSSGetKwordCallbackPtr(&m_keyword);
-    hxedSSGetOtherCallbackPtr(&m_other);
-    if (keyword) hxedSSSetKwordCallbackPtr(keyword);
-    if (other) hxedSSSetOtherCallbackPtr(other);
-  }
-  ~CallbackScope() {
-    hxedSSSetKwordCallbackPtr(m_keyword);
-    hxedSSSetOtherCallbackPtr(m_other);
-  }
-  CallbackScope(const CallbackScope&) = delete;
-  CallbackScope& operator=(const CallbackScope&) = delete;
-
- private:
-  HxSSCallback m_keyword = nullptr;
-  HxSSCallback m_other = nullptr;
-};
+using selection_set::CallbackScope;
 
 bool acceptableTransform(const OdGeMatrix3d& xform) {
   return xform.isUniScaledOrtho(OdGeContext::gTol) && !xform.isSingular(OdGeContext::gTol);
@@ -78,36 +60,9 @@ ClmHxxEDSelSetOpt::SelSetStatus ClmHxxEDSelSetOpt::hxxedCreateEmptySet() {
   return m_status;
 }
 
-void ClmHxxEDSelSetOpt::updateObjIds() {
-  ids.clear();
-  if (!isInited()) return;
-  OdInt32 n = 0;
-  if (hxedSSLength(ssName, &n) != RTNORM) return;
-  for (OdInt32 i = 0; i < n; ++i) {
-    ads_name e;
-    OdDbObjectId id;
-    if (hxedSSName(ssName, i, e) == RTNORM && oddbGetObjectId(id, e) == eOk) ids.append(id);
-  }
-}
+void ClmHxxEDSelSetOpt::updateObjIds() { selection_set::readIds(ssName, ids); }
 
-resbuf* ClmHxxEDSelSetOpt::pointsToResBuf(const OdGePoint3dArray& points) {
-  resbuf* head = nullptr;
-  resbuf* tail = nullptr;
-  for (const OdGePoint3d& p : points) {
-    resbuf* rb = odutNewRb(RT3DPOINT);
-    if (!rb) {
-      odutRelRb(head);
-      return nullptr;
-    }
-    rb->resval.rpoint[0] = p.x;
-    rb->resval.rpoint[1] = p.y;
-    rb->resval.rpoint[2] = p.z;
-    if (tail) tail->rbnext = rb;
-    else head = rb;
-    tail = rb;
-  }
-  return head;
-}
+resbuf* ClmHxxEDSelSetOpt::pointsToResBuf(const OdGePoint3dArray& points) { return selection_set::pointChain(points); }
 
 void ClmHxxEDSelSetOpt::setFlags(bool promptsSupplied) {
   OdString m = L"_";
@@ -127,8 +82,7 @@ void ClmHxxEDSelSetOpt::setFlags(bool promptsSupplied) {
 ClmHxxEDSelSetOpt::SelSetStatus ClmHxxEDSelSetOpt::runFixed(const wchar_t* mode, const void* p1, const void* p2,
                                                             const resbuf* filter) {
   clear();
-  int r = hxedSSGet(mode, p1, p2, filter, ssName);
-  if (r != RTNORM) ssName[0] = ssName[1] = 0;
+  int r = selection_set::selectInto(ssName, mode, p1, p2, filter);
   updateObjIds();
   return handleResult(r);
 }
@@ -142,9 +96,8 @@ ClmHxxEDSelSetOpt::SelSetStatus ClmHxxEDSelSetOpt::runPolygon(const wchar_t* mod
     m_status = kSelSetCancel;
     return m_status;
   }
-  int r = hxedSSGet(mode, chain, nullptr, filter, ssName);
+  int r = selection_set::selectInto(ssName, mode, chain, nullptr, filter);
   odutRelRb(chain);
-  if (r != RTNORM) ssName[0] = ssName[1] = 0;
   updateObjIds();
   return handleResult(r);
 }
@@ -213,8 +166,8 @@ ClmHxxEDSelSetOpt::SelSetStatus ClmHxxEDSelSetOpt::hxxedUserSelect(const resbuf*
   int r;
   {
     CallbackScope scope(keywordCallback, otherCallback);
-    r = hxedSSGet(m_modeString.c_str(), nullptr, keywordCallback ? keywords.c_str() : nullptr, filter, ssName);
-    if (r != RTNORM) ssName[0] = ssName[1] = 0;
+    r = selection_set::selectInto(ssName, m_modeString.c_str(), nullptr, keywordCallback ? keywords.c_str() : nullptr,
+                                  filter);
   }
   updateObjIds();
   return handleResult(r);
@@ -229,8 +182,8 @@ ClmHxxEDSelSetOpt::SelSetStatus ClmHxxEDSelSetOpt::hxxedUserSelect(const wchar_t
   int r;
   {
     CallbackScope scope(keywordCallback, otherCallback);
-    r = hxedSSGet(m_modeString.c_str(), prompts, keywordCallback ? keywords.c_str() : nullptr, filter, ssName);
-    if (r != RTNORM) ssName[0] = ssName[1] = 0;
+    r = selection_set::selectInto(ssName, m_modeString.c_str(), prompts, keywordCallback ? keywords.c_str() : nullptr,
+                                  filter);
   }
   updateObjIds();
   return handleResult(r);

@@ -12,6 +12,8 @@
 #include "lmutadsSysVar.h"
 #include "lmutadsView.h"
 
+#include "SelectionSetHeld.h"
+
 class CSSGetPointReactor : public HxEdInputContextReactor {
  public:
   explicit CSSGetPointReactor(RxSelectSet* owner) : m_owner(owner) {}
@@ -84,44 +86,17 @@ RxSelectSet::SelSetStatus RxSelectSet::createEmptySet() {
   return m_status;
 }
 
-void RxSelectSet::updateObjIds() {
-  m_ids.clear();
-  if (!isInited()) return;
-  OdInt32 n = 0;
-  if (hxedSSLength(ssName, &n) != RTNORM || n <= 0) return;
-  for (OdInt32 i = 0; i < n; ++i) {
-    ads_name e;
-    OdDbObjectId id;
-    if (hxedSSName(ssName, i, e) == RTNORM && oddbGetObjectId(id, e) == eOk) m_ids.append(id);
-  }
-}
+void RxSelectSet::updateObjIds() { selection_set::readIds(ssName, m_ids); }
 
 RxSelectSet::SelSetStatus RxSelectSet::runFixed(const wchar_t* mode, const void* p1, const void* p2,
                                                 const resbuf* filter) {
   freeHeld();
-  int r = hxedSSGet(mode, p1, p2, filter, ssName);
-  if (r != RTNORM) ssName[0] = ssName[1] = 0;
+  int r = selection_set::selectInto(ssName, mode, p1, p2, filter);
   updateObjIds();
   return handleResult(r);
 }
 
-resbuf* RxSelectSet::pointsToResBuf(const OdGePoint3dArray& points) {
-  resbuf* head = nullptr;
-  resbuf* tail = nullptr;
-  for (const OdGePoint3d& p : points) {
-    resbuf* rb = odutNewRb(RT3DPOINT);
-    if (!rb) {
-      odutRelRb(head);
-      return nullptr;
-    }
-    rb->resval.rpoint[0] = p.x;
-    rb->resval.rpoint[1] = p.y;
-    rb->resval.rpoint[2] = p.z;
-    if (tail) tail->rbnext = rb; else head = rb;
-    tail = rb;
-  }
-  return head;
-}
+resbuf* RxSelectSet::pointsToResBuf(const OdGePoint3dArray& points) { return selection_set::pointChain(points); }
 
 RxSelectSet::SelSetStatus RxSelectSet::runPolygon(const wchar_t* mode, const OdGePoint3dArray& points,
                                                   const resbuf* filter) {
@@ -132,9 +107,8 @@ RxSelectSet::SelSetStatus RxSelectSet::runPolygon(const wchar_t* mode, const OdG
     m_status = kSelSetCancel;
     return m_status;
   }
-  int r = hxedSSGet(mode, chain, nullptr, filter, ssName);
+  int r = selection_set::selectInto(ssName, mode, chain, nullptr, filter);
   odutRelRb(chain);
-  if (r != RTNORM) ssName[0] = ssName[1] = 0;
   updateObjIds();
   return handleResult(r);
 }
@@ -204,27 +178,7 @@ void RxSelectSet::setFlags(bool promptsSupplied, bool underscore) {
   m_modeString = m;
 }
 
-namespace {
-// Installs a selection's callbacks in the host and gives the saved ones
-// back at the end of the scope, whatever happens.
-class CallbackScope {
- public:
-  CallbackScope(RxSelectCallback keyword, RxSelectCallback other) {
-    hxedSSGetKwordCallbackPtr(&m_keyword);
-    hxedSSGetOtherCallbackPtr(&m_other);
-    if (keyword) hxedSSSetKwordCallbackPtr(keyword);
-    if (other) hxedSSSetOtherCallbackPtr(other);
-  }
-  ~CallbackScope() {
-    hxedSSSetKwordCallbackPtr(m_keyword);
-    hxedSSSetOtherCallbackPtr(m_other);
-  }
-
- private:
-  HxSSCallback m_keyword = nullptr;
-  HxSSCallback m_other = nullptr;
-};
-}  // namespace
+using selection_set::CallbackScope;
 
 RxSelectSet::SelSetStatus RxSelectSet::userSelect(const resbuf* filter) {
   freeHeld();
@@ -258,8 +212,8 @@ RxSelectSet::SelSetStatus RxSelectSet::userSelect(const wchar_t* prompt, const w
   {
     CallbackScope scope(m_keywordCallback, m_otherCallback);
     beginLastpointPointReactor();
-    r = hxedSSGet(m_modeString.c_str(), prompts, m_keywordCallback ? m_keywords.c_str() : nullptr, filter, ssName);
-    if (r != RTNORM) ssName[0] = ssName[1] = 0;
+    const wchar_t* keywords = m_keywordCallback ? m_keywords.c_str() : nullptr;
+    r = selection_set::selectInto(ssName, m_modeString.c_str(), prompts, keywords, filter);
     endLastpointPointReactor();
   }
   updateObjIds();

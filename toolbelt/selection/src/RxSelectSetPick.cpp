@@ -26,6 +26,20 @@ int intValue(const resbuf* rb) {
   }
 }
 
+// The marker of a selection entry (the fourth item of its list); the
+// list is released.
+bool takeMarker(resbuf* list, int& marker) {
+  bool ok = false;
+  const resbuf* rb = list;
+  for (int i = 0; rb && i < 3; ++i) rb = rb->rbnext;
+  if (rb) {
+    marker = intValue(rb);
+    ok = true;
+  }
+  odutRelRb(list);
+  return ok;
+}
+
 }  // namespace
 
 resbuf* RxSelectSet::entryList(long index, int flags) const {
@@ -111,30 +125,12 @@ bool RxSelectSet::pickPointArrayAt(int index, OdGePoint3dArray& points, OdGeVect
 
 bool RxSelectSet::gsMarkAt(long index, int& marker) const {
   if (!isInited() || index < 0) return false;
-  resbuf* list = entryList(index, 0);
-  bool ok = false;
-  const resbuf* rb = list;
-  for (int i = 0; rb && i < 3; ++i) rb = rb->rbnext;
-  if (rb) {
-    marker = intValue(rb);
-    ok = true;
-  }
-  odutRelRb(list);
-  return ok;
+  return takeMarker(entryList(index, 0), marker);
 }
 
 bool RxSelectSet::gsMarkAtEx(long index, int& marker) const {
   if (!isInited() || index < 0) return false;
-  resbuf* list = entryList(index, 2);
-  bool ok = false;
-  const resbuf* rb = list;
-  for (int i = 0; rb && i < 3; ++i) rb = rb->rbnext;
-  if (rb) {
-    marker = intValue(rb);
-    ok = true;
-  }
-  odutRelRb(list);
-  return ok;
+  return takeMarker(entryList(index, 2), marker);
 }
 
 bool RxSelectSet::pickPointAt(long index, OdGePoint3d& point) const {

@@ -36,6 +36,28 @@ short errnoValue() {
   return e;
 }
 
+// Whether a pick's result ends the prompting, and with what: a cancel, an
+// empty answer (ERRNO 52) or a failed pick (ERRNO 7). Any other result
+// asks again.
+bool pickEnds(int r, int& result) {
+  if (r == RTCAN) {
+    result = RTCAN;
+    return true;
+  }
+  if (r == RTERROR) {
+    short err = errnoValue();
+    if (err == 52) {
+      result = RTNONE;
+      return true;
+    }
+    if (err == 7) {
+      result = RTERROR;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool accepts(const OdArray<OdRxClass*>& classes, OdRxClass* cls) {
   for (OdRxClass* c : classes)
     if (c == cls) return true;
@@ -313,12 +335,7 @@ int pickEntitys(const wchar_t* const* prompts, const wchar_t* rejected, int coun
       ads_name e;
       ads_point p;
       int r = hxedEntSel(prompts ? prompts[i] : L"", e, p);
-      if (r == RTCAN) return RTCAN;
-      if (r == RTERROR) {
-        short err = errnoValue();
-        if (err == 52) return RTNONE;
-        if (err == 7) return RTERROR;
-      }
+      if (int end; pickEnds(r, end)) return end;
       OdDbObjectId id;
       if (r == RTNORM && oddbGetObjectId(id, e) == eOk && isKindOfEntitys(id, classes)) {
         ids.append(id);
@@ -340,11 +357,9 @@ int pickSubEntity(wchar_t* prompt, const wchar_t* rejected, const OdArray<OdRxCl
     ads_matrix m;
     resbuf* list = nullptr;
     int r = hxedNEntSelP(prompt, e, p, 0, m, &list);
-    if (r == RTCAN) return RTCAN;
-    if (r == RTERROR) {
-      short err = errnoValue();
-      if (err == 52) return RTNONE;
-      if (err == 7) return RTERROR;
+    if (int end; pickEnds(r, end)) {
+      odutRelRb(list);
+      return end;
     }
     OdDbObjectId picked;
     if (r == RTNORM && oddbGetObjectId(picked, e) == eOk && isKindOfEntitys(picked, classes)) {

@@ -22,6 +22,7 @@ class CHxConvertCmd : public RxCommand {
   bool confirmHatches();
   int convertAllPolylines();
   int convertPolylinesIn(const OdDbObjectId& blockRecordId);
+  int convertPolylinesAmong(const OdDbObjectIdArray& ids);
 };
 
 class CHxConvertPolyCmd : public RxCommand {

@@ -196,6 +196,12 @@ void CHxConvertCmd::allBranch() {
 int CHxConvertCmd::convertAllPolylines() {
   OdDbObjectIdArray ids;
   selectIds(L"A", nullptr, ids);
+  return convertPolylinesAmong(ids);
+}
+
+// Converts the simple polylines among ids, and those inside the blocks the
+// references among them show; answers how many changed.
+int CHxConvertCmd::convertPolylinesAmong(const OdDbObjectIdArray& ids) {
   int count = 0;
   for (const OdDbObjectId& id : ids) {
     if (isOf(id, OdDb2dPolyline::desc())) {
@@ -218,19 +224,7 @@ int CHxConvertCmd::convertPolylinesIn(const OdDbObjectId& blockRecordId) {
     if (record.isNull()) return 0;
     for (OdDbObjectIteratorPtr it = record->newIterator(); !it->done(); it->step()) ids.push_back(it->objectId());
   }
-  int count = 0;
-  for (const OdDbObjectId& id : ids) {
-    if (isOf(id, OdDb2dPolyline::desc())) {
-      if (convertSimple2dPolyline(id) == RTNORM) ++count;
-    } else if (isOf(id, OdDbBlockReference::desc())) {
-      OdSmartPtr<OdDbBlockReference> ref = oddbOpen<OdDbBlockReference>(id, OdDb::kForRead);
-      if (ref.isNull()) continue;
-      OdDbObjectId record = ref->blockTableRecord();
-      ref.release();
-      count += convertPolylinesIn(record);
-    }
-  }
-  return count;
+  return convertPolylinesAmong(ids);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "hxdbUnits.h"
 #include "hxed.h"
 #include "lmutadsSysVar.h"
+#include "VarBuffers.h"
 #include "resbuf.h"
 
 namespace {
@@ -24,7 +25,7 @@ void drop(resbuf& rb) {
   if (rb.restype == RTSTR && rb.resval.rstring) odutDelString(rb.resval.rstring);
 }
 
-int write(const wchar_t* name, resbuf& rb) {
+int write(const wchar_t* name, resbuf rb) {
   if (!name) return RTERROR;
   return hxedSetVar(name, &rb) == RTNORM ? RTNORM : RTERROR;
 }
@@ -116,35 +117,15 @@ bool edLastErrorIs7() {
   return edGetVarShort(L"ERRNO", v) == RTNORM && v == 7;
 }
 
-int edSetVarShort(const wchar_t* name, short value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = value;
-  return write(name, rb);
-}
+int edSetVarShort(const wchar_t* name, short value) { return write(name, dwvar::shortValue(value)); }
 
-int edSetVarReal(const wchar_t* name, double value) {
-  resbuf rb{};
-  rb.restype = RTREAL;
-  rb.resval.rreal = value;
-  return write(name, rb);
-}
+int edSetVarReal(const wchar_t* name, double value) { return write(name, dwvar::realValue(value)); }
 
 int edSetVarPoint3d(const wchar_t* name, const OdGePoint3d& value) {
-  resbuf rb{};
-  rb.restype = RT3DPOINT;
-  rb.resval.rpoint[0] = value.x;
-  rb.resval.rpoint[1] = value.y;
-  rb.resval.rpoint[2] = value.z;
-  return write(name, rb);
+  return write(name, dwvar::pointValue(RT3DPOINT, value.x, value.y, value.z));
 }
 
-int edSetHpName(const wchar_t* name) {
-  resbuf rb{};
-  rb.restype = RTSTR;
-  rb.resval.rstring = const_cast<wchar_t*>(name ? name : L"");
-  return write(L"HPNAME", rb);
-}
+int edSetHpName(const wchar_t* name) { return write(L"HPNAME", dwvar::textValue(name ? name : L"")); }
 
 int edRealToString(const double* value, wchar_t* buffer, size_t length, int unitMode, int precision) {
   if (!buffer) return RTNONE;

@@ -185,12 +185,35 @@ void planViewOfUcsRecord(const OdDbUCSTableRecord* record) {
   fitPlan(cs, b, c, 5.0, true);
 }
 
-int drawCrossMarker(const OdGePoint3d& point) {
-  OdGeMatrix3d toDcs;
+namespace {
+
+// The current view's world-to-display transform and its inverse; answers the
+// view's height (VIEWSIZE), 1 when it cannot be read.
+double currentDcs(OdGeMatrix3d& toDcs, OdGeMatrix3d& back) {
   lmutads::getCurViewWcs2DcsMatrix(toDcs);
-  OdGeMatrix3d back = toDcs.inverse();
+  back = toDcs.inverse();
   double size = 1;
   edGetVarReal(L"VIEWSIZE", size);
+  return size;
+}
+
+// Draws each stroke as a temporary vector until one fails.
+template <size_t N>
+int drawStrokes(const OdGePoint3d (&strokes)[N][2]) {
+  int r = RTNORM;
+  for (const auto& st : strokes) {
+    ads_point a = {st[0].x, st[0].y, st[0].z}, b = {st[1].x, st[1].y, st[1].z};
+    r = hxedGrDraw(a, b, -1, 0);
+    if (r != RTNORM) break;
+  }
+  return r;
+}
+
+}  // namespace
+
+int drawCrossMarker(const OdGePoint3d& point) {
+  OdGeMatrix3d toDcs, back;
+  double size = currentDcs(toDcs, back);
   double s = size / 25.0;
   OdGePoint3d d = ucsToWcs(point);
   d.transformBy(toDcs);
@@ -201,21 +224,12 @@ int drawCrossMarker(const OdGePoint3d& point) {
   };
   const OdGePoint3d strokes[2][2] = {{fromDcs(d.x - s / 2, d.y + s / 2), fromDcs(d.x + s / 2, d.y - s / 2)},
                                      {fromDcs(d.x - s / 2, d.y - s / 2), fromDcs(d.x + s / 2, d.y + s / 2)}};
-  int r = RTNORM;
-  for (const auto& st : strokes) {
-    ads_point a = {st[0].x, st[0].y, st[0].z}, b = {st[1].x, st[1].y, st[1].z};
-    r = hxedGrDraw(a, b, -1, 0);
-    if (r != RTNORM) break;
-  }
-  return r;
+  return drawStrokes(strokes);
 }
 
 int drawArrowMarker(const OdGePoint3d& point, const OdGeVector3d& direction) {
-  OdGeMatrix3d toDcs;
-  lmutads::getCurViewWcs2DcsMatrix(toDcs);
-  OdGeMatrix3d back = toDcs.inverse();
-  double size = 1;
-  edGetVarReal(L"VIEWSIZE", size);
+  OdGeMatrix3d toDcs, back;
+  double size = currentDcs(toDcs, back);
   double len = size / 8.0;
   OdGePoint3d p = ucsToWcs(point);
   p.transformBy(toDcs);
@@ -237,13 +251,7 @@ int drawArrowMarker(const OdGePoint3d& point, const OdGeVector3d& direction) {
     return wcsToUcs(q);
   };
   const OdGePoint3d strokes[3][2] = {{back3(tail), back3(tip)}, {back3(h1), back3(tip)}, {back3(h2), back3(tip)}};
-  int r = RTNORM;
-  for (const auto& st : strokes) {
-    ads_point a = {st[0].x, st[0].y, st[0].z}, b = {st[1].x, st[1].y, st[1].z};
-    r = hxedGrDraw(a, b, -1, 0);
-    if (r != RTNORM) break;
-  }
-  return r;
+  return drawStrokes(strokes);
 }
 
 int redrawAll() { return hxedRedraw(nullptr, 1); }

@@ -1,8 +1,10 @@
 #include "RxCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <initializer_list>
 
 #include "CLmSystem.h"
 #include "CommandSSGetFilter.h"
@@ -18,6 +20,7 @@
 #include "lmutadsDb.h"
 #include "OdAlloc.h"
 #include "ResText.h"
+#include "VarBuffers.h"
 #include "WinUser.h"
 
 namespace {
@@ -237,61 +240,49 @@ void RxCommand::removeSSGetFilter() {
 // ---------------------------------------------------------------------------
 // Typed system-variable helpers
 
-int getSysVarShort(const wchar_t* name, short& value) {
-  if (emptyName(name)) return RTERROR;
-  resbuf rb;
-  if (readVar(name, rb) != RTSHORT) {
-    releaseValue(rb);
-    return RTERROR;
-  }
-  value = rb.resval.rint;
-  return RTNORM;
-}
+namespace {
 
-int getSysVarReal(const wchar_t* name, double& value) {
+// Reads a variable of one of the given types and hands the buffer to take.
+template <class Take>
+int getTyped(const wchar_t* name, std::initializer_list<int> types, Take take) {
   if (emptyName(name)) return RTERROR;
   resbuf rb;
   int t = readVar(name, rb);
-  if (t != RTREAL && t != RTANG && t != RTORINT) {
+  if (std::find(types.begin(), types.end(), t) == types.end()) {
     releaseValue(rb);
     return RTERROR;
   }
-  value = rb.resval.rreal;
+  take(rb);
   return RTNORM;
+}
+
+}  // namespace
+
+int getSysVarShort(const wchar_t* name, short& value) {
+  return getTyped(name, {RTSHORT}, [&](const resbuf& rb) { value = rb.resval.rint; });
+}
+
+int getSysVarReal(const wchar_t* name, double& value) {
+  return getTyped(name, {RTREAL, RTANG, RTORINT}, [&](const resbuf& rb) { value = rb.resval.rreal; });
 }
 
 int getSysVarPoint3d(const wchar_t* name, OdGePoint3d& value) {
-  if (emptyName(name)) return RTERROR;
-  resbuf rb;
-  if (readVar(name, rb) != RT3DPOINT) {
-    releaseValue(rb);
-    return RTERROR;
-  }
-  value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  return RTNORM;
+  return getTyped(name, {RT3DPOINT}, [&](const resbuf& rb) {
+    value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  });
 }
 
 int getSysVarPoint2d(const wchar_t* name, double& x, double& y) {
-  if (emptyName(name)) return RTERROR;
-  resbuf rb;
-  if (readVar(name, rb) != RTPOINT) {
-    releaseValue(rb);
-    return RTERROR;
-  }
-  x = rb.resval.rpoint[0];
-  y = rb.resval.rpoint[1];
-  return RTNORM;
+  return getTyped(name, {RTPOINT}, [&](const resbuf& rb) {
+    x = rb.resval.rpoint[0];
+    y = rb.resval.rpoint[1];
+  });
 }
 
 int getSysVarVector(const wchar_t* name, OdGeVector3d& value) {
-  if (emptyName(name)) return RTERROR;
-  resbuf rb;
-  if (readVar(name, rb) != RT3DPOINT) {
-    releaseValue(rb);
-    return RTERROR;
-  }
-  value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-  return RTNORM;
+  return getTyped(name, {RT3DPOINT}, [&](const resbuf& rb) {
+    value.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  });
 }
 
 namespace {
@@ -308,7 +299,7 @@ int readText(const wchar_t* name, std::wstring& out) {
   return RTNORM;
 }
 
-int writeVar(const wchar_t* name, resbuf& rb) {
+int writeVar(const wchar_t* name, resbuf rb) {
   if (emptyName(name)) return RTERROR;
   rb.rbnext = nullptr;
   return hxedSetVar(name, &rb);
@@ -324,12 +315,7 @@ int getSysVarCString(const wchar_t* name, CString& value) {
   return r;
 }
 
-int setSysVarShort(const wchar_t* name, short value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = value;
-  return writeVar(name, rb);
-}
+int setSysVarShort(const wchar_t* name, short value) { return writeVar(name, dwvar::shortValue(value)); }
 
 int setSysVarLong(const wchar_t* name, OdInt32 value) {
   resbuf rb{};
@@ -338,35 +324,18 @@ int setSysVarLong(const wchar_t* name, OdInt32 value) {
   return writeVar(name, rb);
 }
 
-int setSysVarReal(const wchar_t* name, double value) {
-  resbuf rb{};
-  rb.restype = RTREAL;
-  rb.resval.rreal = value;
-  return writeVar(name, rb);
-}
+int setSysVarReal(const wchar_t* name, double value) { return writeVar(name, dwvar::realValue(value)); }
 
 int setSysVarPoint3d(const wchar_t* name, const OdGePoint3d& value) {
-  resbuf rb{};
-  rb.restype = RT3DPOINT;
-  rb.resval.rpoint[0] = value.x;
-  rb.resval.rpoint[1] = value.y;
-  rb.resval.rpoint[2] = value.z;
-  return writeVar(name, rb);
+  return writeVar(name, dwvar::pointValue(RT3DPOINT, value.x, value.y, value.z));
 }
 
 int setSysVarPoint2d(const wchar_t* name, double x, double y) {
-  resbuf rb{};
-  rb.restype = RTPOINT;
-  rb.resval.rpoint[0] = x;
-  rb.resval.rpoint[1] = y;
-  return writeVar(name, rb);
+  return writeVar(name, dwvar::pointValue(RTPOINT, x, y));
 }
 
 int setSysVarWString(const wchar_t* name, const std::wstring& value) {
-  resbuf rb{};
-  rb.restype = RTSTR;
-  rb.resval.rstring = const_cast<wchar_t*>(value.c_str());
-  return writeVar(name, rb);
+  return writeVar(name, dwvar::textValue(value.c_str()));
 }
 
 int setSysVarCString(const wchar_t* name, const CString& value) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,23 +7,12 @@
 
 #include "ConsoleHost.h"
 #include "EdCommandStack.h"
+#include "RunShell.h"
 #include "RxModule.h"
 #include "Win32Module.h"
 #include "hxed.h"
 
 namespace {
-
-std::string runShell(const std::string& cmd, int* status) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
-  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
 
 const std::string kHxad = std::string(HX_BIN_DIR) + "/hxad";
 

@@ -3,24 +3,13 @@
 // answers that follow the command.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-namespace {
+#include "RunShell.h"
 
-std::string runShell(const std::string& cmd, int* status) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int st = pclose(p);
-  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
+namespace {
 
 const std::string kHxad = std::string(HX_BIN_DIR) + "/hxad --module hxdlgmod.hxm";
 

@@ -205,6 +205,22 @@ double pointDistance(const double a[3], const double b[3], bool flat) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// The line an answer that is a point gives: from the base to that point, or,
+// without a base, from that point to a second one asked for.
+int readLine(const ReadAnswer& a, const double* base, const std::wstring& prompt, double from[3], double to[3]) {
+  InitGet none;
+  double p[3];
+  int status = readPoint(&a, none, base, prompt, p);
+  if (status != RTNORM) return status;
+  if (base) {
+    copy3(base, from);
+    copy3(p, to);
+    return RTNORM;
+  }
+  copy3(p, from);
+  return readPoint(nullptr, none, from, text::kSecondPointPrompt, to);
+}
+
 enum AngleKind { kUserAngle, kOrientation, kRawAngle };
 
 // An angle as typed or as the direction of two points, in the kind asked.
@@ -238,16 +254,8 @@ int readAngle(const ads_point base, const wchar_t* prompt, ads_real* result, Ang
         continue;
       }
       double p1[3], p2[3];
-      InitGet none;
-      status = readPoint(&a, none, base, pr, p1);
+      status = readLine(a, base, pr, p1, p2);
       if (status != RTNORM) break;
-      if (base) {
-        copy3(base, p2);
-        std::swap(p1, p2);
-      } else {
-        status = readPoint(nullptr, none, p1, text::kSecondPointPrompt, p2);
-        if (status != RTNORM) break;
-      }
       direction = normalizeAngle(std::atan2(p2[1] - p1[1], p2[0] - p1[0]));
     }
     double value = kind == kUserAngle ? normalizeAngle(direction - units.angbase) : direction;
@@ -276,28 +284,33 @@ int writeText(const std::wstring& t, wchar_t* result, size_t size) {
 
 }  // namespace
 
-int hxedGetPoint(const ads_point base, const wchar_t* prompt, ads_point result) {
-  if (!result) return RTERROR;
+namespace {
+
+// A point asked for on its own (getpoint) or as the corner across from a
+// base (getcorner); the corner's events carry the base first.
+int getPointEvented(const ads_point base, const wchar_t* prompt, ads_point result, bool corner) {
   InitGet ig = takeInitGet();
-  std::wstring pr = promptOr(prompt, text::kPointPrompt);
-  notifyPoint(kBeginGetPoint, pr.c_str(), RTNORM, nullptr);
+  std::wstring pr = promptOr(prompt, corner ? text::kCornerPrompt : text::kPointPrompt);
+  notifyPoint(corner ? kBeginGetCorner : kBeginGetPoint, pr.c_str(), RTNORM, corner ? base : nullptr);
   double p[3] = {0, 0, 0};
   int status = readPoint(nullptr, ig, base, pr, p);
   if (status == RTNORM) copy3(p, result);
-  notifyPoint(kEndGetPoint, pr.c_str(), status, status == RTNORM ? p : nullptr);
+  const double* got = status == RTNORM ? p : nullptr;
+  if (corner) notifyPoint(kEndGetCorner, pr.c_str(), status, base, got);
+  else notifyPoint(kEndGetPoint, pr.c_str(), status, got);
   return status;
+}
+
+}  // namespace
+
+int hxedGetPoint(const ads_point base, const wchar_t* prompt, ads_point result) {
+  if (!result) return RTERROR;
+  return getPointEvented(base, prompt, result, false);
 }
 
 int hxedGetCorner(const ads_point base, const wchar_t* prompt, ads_point result) {
   if (!result || !base) return RTERROR;
-  InitGet ig = takeInitGet();
-  std::wstring pr = promptOr(prompt, text::kCornerPrompt);
-  notifyPoint(kBeginGetCorner, pr.c_str(), RTNORM, base);
-  double p[3] = {0, 0, 0};
-  int status = readPoint(nullptr, ig, base, pr, p);
-  if (status == RTNORM) copy3(p, result);
-  notifyPoint(kEndGetCorner, pr.c_str(), status, base, status == RTNORM ? p : nullptr);
-  return status;
+  return getPointEvented(base, prompt, result, true);
 }
 
 int hxedGetDist(const ads_point base, const wchar_t* prompt, ads_real* result) {
@@ -319,16 +332,9 @@ int hxedGetDist(const ads_point base, const wchar_t* prompt, ads_real* result) {
         continue;
       }
       double p1[3], p2[3];
-      InitGet none;
-      status = readPoint(&a, none, base, pr, p1);
+      status = readLine(a, base, pr, p1, p2);
       if (status != RTNORM) break;
-      if (base) {
-        d = pointDistance(base, p1, ig.bits & RSG_2D);
-      } else {
-        status = readPoint(nullptr, none, p1, text::kSecondPointPrompt, p2);
-        if (status != RTNORM) break;
-        d = pointDistance(p1, p2, ig.bits & RSG_2D);
-      }
+      d = pointDistance(p1, p2, ig.bits & RSG_2D);
     }
     if (!checkSign(d, ig)) continue;
     *result = d;

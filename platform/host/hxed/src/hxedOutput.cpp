@@ -51,14 +51,22 @@ HxOutputSink hxedSetOutputSink(HxOutputSink s) {
   return old;
 }
 
-int hxutPrintf(const wchar_t* format, ...) {
+namespace {
+
+int printFormatted(const wchar_t* format, va_list args) {
   if (!format) return RTERROR;
+  hxed::print(odFormatWideV(format, args));
+  return RTNORM;
+}
+
+}  // namespace
+
+int hxutPrintf(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  std::wstring text = odFormatWideV(format, args);
+  int status = printFormatted(format, args);
   va_end(args);
-  hxed::print(text);
-  return RTNORM;
+  return status;
 }
 
 int hxedPrompt(const wchar_t* text) {
@@ -68,13 +76,11 @@ int hxedPrompt(const wchar_t* text) {
 }
 
 int hxedPromptF(const wchar_t* format, ...) {
-  if (!format) return RTERROR;
   va_list args;
   va_start(args, format);
-  std::wstring text = odFormatWideV(format, args);
+  int status = printFormatted(format, args);
   va_end(args);
-  hxed::print(text);
-  return RTNORM;
+  return status;
 }
 
 int hxedAlert(const wchar_t* text) {

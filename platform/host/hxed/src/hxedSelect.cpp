@@ -1539,24 +1539,25 @@ int hxedGetCurrentSelectionSet(OdDbObjectIdArray& ids) {
   return RTNORM;
 }
 
-int hxedSSSetKwordCallbackPtr(HxSSCallback callback) {
-  g_kwordCallback = callback;
+namespace {
+
+int setCallback(HxSSCallback& slot, HxSSCallback callback) {
+  slot = callback;
   return RTNORM;
 }
-int hxedSSGetKwordCallbackPtr(HxSSCallback* callback) {
+
+int getCallback(HxSSCallback slot, HxSSCallback* callback) {
   if (!callback) return RTERROR;
-  *callback = g_kwordCallback;
+  *callback = slot;
   return RTNORM;
 }
-int hxedSSSetOtherCallbackPtr(HxSSCallback callback) {
-  g_otherCallback = callback;
-  return RTNORM;
-}
-int hxedSSGetOtherCallbackPtr(HxSSCallback* callback) {
-  if (!callback) return RTERROR;
-  *callback = g_otherCallback;
-  return RTNORM;
-}
+
+}  // namespace
+
+int hxedSSSetKwordCallbackPtr(HxSSCallback callback) { return setCallback(g_kwordCallback, callback); }
+int hxedSSGetKwordCallbackPtr(HxSSCallback* callback) { return getCallback(g_kwordCallback, callback); }
+int hxedSSSetOtherCallbackPtr(HxSSCallback callback) { return setCallback(g_otherCallback, callback); }
+int hxedSSGetOtherCallbackPtr(HxSSCallback* callback) { return getCallback(g_otherCallback, callback); }
 
 // ---------------------------------------------------------------------------
 // The pool's records.

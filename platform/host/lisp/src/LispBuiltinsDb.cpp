@@ -25,8 +25,11 @@ Fn need(Args& a, Fn fn) {
 
 const HxDbHelperTable* hostTable() { return hxedDbHelperTable(); }
 
-Ref fRtos(Interp&, Args& a) {
-  auto fn = g_api.rToS ? g_api.rToS : (hostTable() ? hostTable()->rToS : nullptr);
+using NumberToText = int (*)(double, int, int, wchar_t*, size_t);
+using TextToNumber = int (*)(const wchar_t*, int, double*);
+
+// (rtos n [unit [prec]]) and (angtos a [unit [prec]]): the text, or nil.
+Ref numberToText(Args& a, NumberToText fn) {
   double v = a.number(0);
   int unit = a.has(1) && a[1] ? a.integer(1) : -1;
   int prec = a.has(2) && a[2] ? a.integer(2) : -1;
@@ -34,35 +37,31 @@ Ref fRtos(Interp&, Args& a) {
   if (need(a, fn)(v, unit, prec, buf, kTextSize) != RTNORM) return Ref();
   buf[kTextSize - 1] = 0;
   return mkStr(buf);
+}
+
+// (distof s [unit]) and (angtof s [unit]): the number, or nil.
+Ref textToNumber(Args& a, TextToNumber fn) {
+  const std::wstring& s = a.string(0);
+  int unit = a.has(1) && a[1] ? a.integer(1) : -1;
+  double v = 0;
+  if (need(a, fn)(s.c_str(), unit, &v) != RTNORM) return Ref();
+  return mkReal(v);
+}
+
+Ref fRtos(Interp&, Args& a) {
+  return numberToText(a, g_api.rToS ? g_api.rToS : (hostTable() ? hostTable()->rToS : nullptr));
 }
 
 Ref fAngtos(Interp&, Args& a) {
-  auto fn = g_api.angToS ? g_api.angToS : (hostTable() ? hostTable()->angToS : nullptr);
-  double v = a.number(0);
-  int unit = a.has(1) && a[1] ? a.integer(1) : -1;
-  int prec = a.has(2) && a[2] ? a.integer(2) : -1;
-  wchar_t buf[kTextSize] = {0};
-  if (need(a, fn)(v, unit, prec, buf, kTextSize) != RTNORM) return Ref();
-  buf[kTextSize - 1] = 0;
-  return mkStr(buf);
+  return numberToText(a, g_api.angToS ? g_api.angToS : (hostTable() ? hostTable()->angToS : nullptr));
 }
 
 Ref fDistof(Interp&, Args& a) {
-  auto fn = g_api.disToF ? g_api.disToF : (hostTable() ? hostTable()->disToF : nullptr);
-  const std::wstring& s = a.string(0);
-  int unit = a.has(1) && a[1] ? a.integer(1) : -1;
-  double v = 0;
-  if (need(a, fn)(s.c_str(), unit, &v) != RTNORM) return Ref();
-  return mkReal(v);
+  return textToNumber(a, g_api.disToF ? g_api.disToF : (hostTable() ? hostTable()->disToF : nullptr));
 }
 
 Ref fAngtof(Interp&, Args& a) {
-  auto fn = g_api.angToF ? g_api.angToF : (hostTable() ? hostTable()->angToF : nullptr);
-  const std::wstring& s = a.string(0);
-  int unit = a.has(1) && a[1] ? a.integer(1) : -1;
-  double v = 0;
-  if (need(a, fn)(s.c_str(), unit, &v) != RTNORM) return Ref();
-  return mkReal(v);
+  return textToNumber(a, g_api.angToF ? g_api.angToF : (hostTable() ? hostTable()->angToF : nullptr));
 }
 
 Ref nameOrNil(int status, const ads_name n) {

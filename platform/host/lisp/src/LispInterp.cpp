@@ -504,14 +504,16 @@ void Interp::reportError(const LispError& e, std::wstring* error) {
   out(L"; error: " + e.message() + L"\n");
 }
 
-bool Interp::evalTopLevel(std::wstring_view text, Ref* value, std::wstring* error) {
+// One top-level step: a failure is reported and answered false, and the
+// nesting depth is put back as it was.
+template <class Step>
+bool Interp::runTopLevel(Step step, std::wstring* error) {
   LispActive active;
   StackScope scope;
   int depth = depth_;
   bool ok = true;
   try {
-    Ref v = evalText(text);
-    if (value) *value = std::move(v);
+    step();
   } catch (const LispError& e) {
     depth_ = depth;
     try {
@@ -528,27 +530,22 @@ bool Interp::evalTopLevel(std::wstring_view text, Ref* value, std::wstring* erro
   return ok;
 }
 
+bool Interp::evalTopLevel(std::wstring_view text, Ref* value, std::wstring* error) {
+  return runTopLevel(
+      [&] {
+        Ref v = evalText(text);
+        if (value) *value = std::move(v);
+      },
+      error);
+}
+
 bool Interp::callTopLevel(const Ref& f, std::wstring* error) {
-  LispActive active;
-  StackScope scope;
-  int depth = depth_;
-  bool ok = true;
-  try {
-    std::vector<Ref> args;
-    apply(f, args);
-  } catch (const LispError& e) {
-    depth_ = depth;
-    try {
-      reportError(e, error);
-    } catch (const LispError&) {
-    }
-    ok = false;
-  } catch (const std::exception&) {
-    depth_ = depth;
-    reportError(LispError(L"insufficient memory"), error);
-    ok = false;
-  }
-  return ok;
+  return runTopLevel(
+      [&] {
+        std::vector<Ref> args;
+        apply(f, args);
+      },
+      error);
 }
 
 }  // namespace hxlisp

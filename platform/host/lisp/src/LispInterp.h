@@ -91,6 +91,8 @@ class Interp {
   Ref applyExsubr(const ExsubrObj* f, std::vector<Ref>& args);
   Ref functionOf(const Ref& head);
   void reportError(const LispError& e, std::wstring* error);
+  template <class Step>
+  bool runTopLevel(Step step, std::wstring* error);
   void installBase();
 
   std::unordered_map<std::wstring, Ref> symbols_;

@@ -69,7 +69,7 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   double m_thickness = 0.0;
   double m_elevation = 0.0;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
-  OdResult readFields(OdDbDxfFiler* pFiler, bool r12);
-  void writeFields(OdDbDxfFiler* pFiler, bool r12) const;
+  OdResult readFields(OdDbDxfFiler* pFiler);
+  void writeFields(OdDbDxfFiler* pFiler) const;
 };
 typedef OdSmartPtr<OdDb2dPolyline> OdDb2dPolylinePtr;

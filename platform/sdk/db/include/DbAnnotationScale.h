@@ -176,6 +176,12 @@ typedef OdSmartPtr<OdDbObjectContextManager> OdDbObjectContextManagerPtr;
 // answers from it.
 bool oddbAnnotativeXDataFlag(const OdDbObject* pObject);
 
+// Writes the object's "AcadAnnotative" extended data with the given flag
+// (registering the application in the object's database, if any), whatever
+// the object's class. Only the extended data: the scales an annotative
+// entity carries are the protocol extension's business.
+OdResult oddbSetAnnotativeXDataFlag(OdDbObject* pObject, bool annotative);
+
 // The annotative state of objects of the classes that can be annotative
 // (texts, dimensions, leaders, hatches, block references, tolerances and
 // the text style, dimension style and block records).

@@ -49,7 +49,11 @@ class OdDbSequenceOwner : public OdDbComplexEntitySupport {
   void writeSubIds(OdDbDxfFiler* pFiler) const;
   bool readSubId(OdDbDxfFiler* pFiler, int code);
   void eraseSubs(bool erasing);
+  // The sub-entity ids and the sequence end, for the owner's owned ids.
+  void appendSequenceIds(OdDbObjectIdArray& ids) const;
   void clearSubs() { m_subIds.clear(); m_pending.clear(); }
+  // Forgets the sub-entity ids and the sequence end (an undo record restores them).
+  void clearSequenceIds() { m_subIds.clear(); m_seqEnd = OdDbObjectId(); }
 
   OdDbObjectIdArray m_subIds;
   OdDbObjectId m_seqEnd;

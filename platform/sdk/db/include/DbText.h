@@ -63,6 +63,10 @@ class OdDbText : public OdDbEntity {
   void writeTextFields(OdDbDxfFiler* pFiler, bool r12) const;
   bool readTextItem(OdDbDxfFiler* pFiler, int code, OdGePoint3d& ocsPos, OdGePoint3d& ocsAlign, bool& haveAlign);
   void finishRead(OdDbDxfFiler* pFiler, const OdGePoint3d& ocsPos, const OdGePoint3d& ocsAlign, bool haveAlign);
+  // The text groups up to the next subclass (or the end), item by item.
+  void readTextItems(OdDbDxfFiler* pFiler, OdGePoint3d& ocsPos, OdGePoint3d& ocsAlign, bool& haveAlign);
+  // The whole text subclass: its marker, groups and the final placement.
+  void readTextSubclass(OdDbDxfFiler* pFiler);
   // Vertical mode group: 73 for text, 74 for attributes.
   virtual int verticalModeCode() const { return 73; }
 

@@ -339,15 +339,21 @@ bool oddbAnnotativeXDataFlag(const OdDbObject* obj) {
   return on;
 }
 
+OdResult oddbSetAnnotativeXDataFlag(OdDbObject* obj, bool annotative) {
+  if (!obj) return eInvalidInput;
+  if (OdDbDatabase* db = obj->database()) db->newRegApp(kAnnotativeApp);
+  resbuf* x = odutBuildList(1001, kAnnotativeApp, 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070,
+                            annotative ? 1 : 0, 1002, L"}", 0);
+  OdResult res = obj->setXData(x);
+  odutRelRb(x);
+  return res;
+}
+
 bool OdDbAnnotativeObjectPE::annotative(const OdDbObject* obj) const { return oddbAnnotativeXDataFlag(obj); }
 
 OdResult OdDbAnnotativeObjectPE::setAnnotative(OdDbObject* obj, bool on) const {
   if (!obj) return eInvalidInput;
-  if (OdDbDatabase* db = obj->database()) db->newRegApp(kAnnotativeApp);
-  resbuf* x = odutBuildList(1001, kAnnotativeApp, 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, on ? 1 : 0,
-                            1002, L"}", 0);
-  OdResult res = obj->setXData(x);
-  odutRelRb(x);
+  OdResult res = oddbSetAnnotativeXDataFlag(obj, on);
   if (res != eOk || !obj->isKindOf(OdDbEntity::desc()) || !obj->database()) return res;
   if (!on) return storeCarried(obj, {});
   if (!carriedScales(obj).empty()) return eOk;

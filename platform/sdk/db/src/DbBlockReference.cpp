@@ -16,9 +16,6 @@
 ODDB_CONS_DEFINE(OdDbBlockReference, OdDbEntity, L"INSERT")
 ODDB_CONS_DEFINE(OdDbMInsertBlock, OdDbBlockReference, L"")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}  // namespace
 
 OdDbObjectId oddbBlockReferenceBlockId(const OdDbObject* pRef) {
   const OdDbBlockReference* r = OdDbBlockReference::cast(pRef).get();
@@ -227,8 +224,7 @@ OdResult OdDbBlockReference::subErase(bool erasing) {
 
 void OdDbBlockReference::getOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbEntity::getOwnedIds(ids);
-  ids.append(m_subIds);
-  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+  appendSequenceIds(ids);
 }
 
 OdResult OdDbBlockReference::audit(OdDbAuditInfo* pAuditInfo) {
@@ -255,7 +251,7 @@ OdResult OdDbBlockReference::audit(OdDbAuditInfo* pAuditInfo) {
 }
 
 void OdDbBlockReference::writeInsertFields(OdDbDxfFiler* f, int cols, int rows, double cs, double rs, bool r12) const {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   if (hasSequence() && file) f->wrInt16(66, 1);
   if (file) f->wrString(2, oddbRecordName(blockTableRecord()).isEmpty() ? m_blockName : oddbRecordName(blockTableRecord()));
   else f->wrObjectId(2, m_blockId);
@@ -277,7 +273,7 @@ void OdDbBlockReference::writeInsertFields(OdDbDxfFiler* f, int cols, int rows, 
 }
 
 OdResult OdDbBlockReference::readInsertFields(OdDbDxfFiler* f, int* cols, int* rows, double* cs, double* rs) {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdGePoint3d p = m_position;
   bool undo = f->filerType() == OdDb::kUndoFiler;
   if (undo) {

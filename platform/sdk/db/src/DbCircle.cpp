@@ -5,6 +5,7 @@
 
 #include "DbArc.h"
 #include "DbClassMacros.h"
+#include "DbImpl.h"
 #include "GeCircArc3d.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
@@ -19,6 +20,16 @@ double norm2pi(double a) {
   a = std::fmod(a, Oda2PI);
   if (a < 0) a += Oda2PI;
   return a;
+}
+// The point at an angle (from the object x axis of the normal) on a circle,
+// and the angle of a point in the circle's plane.
+OdGePoint3d pointAtAngle(const OdGePoint3d& center, const OdGeVector3d& normal, double radius, double angle) {
+  OdGeVector3d x = ocsX(normal), y = normal.crossProduct(x);
+  return center + x * (radius * std::cos(angle)) + y * (radius * std::sin(angle));
+}
+double angleOfPoint(const OdGePoint3d& center, const OdGeVector3d& normal, const OdGePoint3d& p) {
+  OdGeVector3d x = ocsX(normal), y = normal.crossProduct(x);
+  return norm2pi(std::atan2((p - center).dotProduct(y), (p - center).dotProduct(x)));
 }
 // Reads the center (object coordinates), radius, thickness and normal; the
 // center goes to world coordinates once the normal is known.
@@ -37,17 +48,16 @@ bool readCommon(OdDbDxfFiler* f, int code, OdGePoint3d& ocsCenter, bool& haveCen
     default: return false;
   }
 }
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
 void writeCommon(OdDbDxfFiler* f, const OdGePoint3d& center, double radius, double thickness, const OdGeVector3d& normal) {
   f->wrDoubleOpt(39, thickness, 0.0);
   // Files hold the center in object coordinates; memory images in world.
-  OdGePoint3d c = fileLike(f) ? OdGeMatrix3d::worldToPlane(normal) * center : center;
+  OdGePoint3d c = oddbIsFileFiler(f) ? OdGeMatrix3d::worldToPlane(normal) * center : center;
   f->wrPoint3d(10, c);
   f->wrDouble(40, radius);
   f->wrVector3dOpt(210, normal, OdGeVector3d::kZAxis);
 }
 OdGePoint3d centerFromRead(OdDbDxfFiler* f, const OdGePoint3d& c, const OdGeVector3d& normal) {
-  return fileLike(f) ? OdGeMatrix3d::planeToWorld(normal) * c : c;
+  return oddbIsFileFiler(f) ? OdGeMatrix3d::planeToWorld(normal) * c : c;
 }
 }  // namespace
 
@@ -276,20 +286,18 @@ OdResult OdDbArc::extend(double newParam) {
 OdResult OdDbArc::reverseCurve() {
   assertWriteEnabled();
   // The same points run the other way about the opposite normal.
-  OdGeVector3d oldX = ocsX(m_normal), oldY = m_normal.crossProduct(oldX);
-  OdGePoint3d sp = m_center + oldX * (m_radius * std::cos(m_startAngle)) + oldY * (m_radius * std::sin(m_startAngle));
-  OdGePoint3d ep = m_center + oldX * (m_radius * std::cos(m_endAngle)) + oldY * (m_radius * std::sin(m_endAngle));
+  OdGePoint3d sp = pointAtAngle(m_center, m_normal, m_radius, m_startAngle);
+  OdGePoint3d ep = pointAtAngle(m_center, m_normal, m_radius, m_endAngle);
   m_normal = -m_normal;
-  OdGeVector3d x = ocsX(m_normal), y = m_normal.crossProduct(x);
-  m_startAngle = norm2pi(std::atan2((ep - m_center).dotProduct(y), (ep - m_center).dotProduct(x)));
-  m_endAngle = norm2pi(std::atan2((sp - m_center).dotProduct(y), (sp - m_center).dotProduct(x)));
+  m_startAngle = angleOfPoint(m_center, m_normal, ep);
+  m_endAngle = angleOfPoint(m_center, m_normal, sp);
   return eOk;
 }
 
 OdResult OdDbArc::transformBy(const OdGeMatrix3d& xf) {
   OdGeVector3d x = ocsX(m_normal), y = m_normal.crossProduct(x);
-  OdGePoint3d sp = m_center + x * (m_radius * std::cos(m_startAngle)) + y * (m_radius * std::sin(m_startAngle));
-  OdGePoint3d ep = m_center + x * (m_radius * std::cos(m_endAngle)) + y * (m_radius * std::sin(m_endAngle));
+  OdGePoint3d sp = pointAtAngle(m_center, m_normal, m_radius, m_startAngle);
+  OdGePoint3d ep = pointAtAngle(m_center, m_normal, m_radius, m_endAngle);
   OdGeVector3d ax = x * m_radius, ay = y * m_radius;
   ax.transformBy(xf);
   ay.transformBy(xf);
@@ -301,9 +309,8 @@ OdResult OdDbArc::transformBy(const OdGeMatrix3d& xf) {
   m_radius = ax.length();
   OdGeVector3d n = ax.crossProduct(ay);
   if (!n.isZeroLength()) m_normal = n.normal();
-  OdGeVector3d nx = ocsX(m_normal), ny = m_normal.crossProduct(nx);
-  m_startAngle = norm2pi(std::atan2((sp - m_center).dotProduct(ny), (sp - m_center).dotProduct(nx)));
-  m_endAngle = norm2pi(std::atan2((ep - m_center).dotProduct(ny), (ep - m_center).dotProduct(nx)));
+  m_startAngle = angleOfPoint(m_center, m_normal, sp);
+  m_endAngle = angleOfPoint(m_center, m_normal, ep);
   m_thickness *= xf.scale();
   return eOk;
 }

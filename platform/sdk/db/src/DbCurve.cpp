@@ -35,6 +35,16 @@ GeCurvePtr geOf(const OdDbCurve* c) {
   return GeCurvePtr(p);
 }
 
+// Derivative of the given order (1 or 2) at a parameter.
+OdResult derivAt(const OdDbCurve* c, double param, int order, OdGeVector3d& d) {
+  auto g = geOf(c);
+  if (!g) return eNotApplicable;
+  OdGeVector3d ders[2];
+  g->evaluate(param, order, ders);
+  d = ders[order - 1];
+  return eOk;
+}
+
 // The curve without its ends: a line for a segment, the whole circle or
 // ellipse for an arc.
 GeCurvePtr extended(const OdGeCurve3d& c) {
@@ -153,14 +163,7 @@ OdResult OdDbCurve::getPointAtDist(double dist, OdGePoint3d& point) const {
   return r == eOk ? getPointAtParam(param, point) : r;
 }
 
-OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& d) const {
-  auto g = geOf(this);
-  if (!g) return eNotApplicable;
-  OdGeVector3d ders[2];
-  g->evaluate(param, 1, ders);
-  d = ders[0];
-  return eOk;
-}
+OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& d) const { return derivAt(this, param, 1, d); }
 
 OdResult OdDbCurve::getFirstDeriv(const OdGePoint3d& point, OdGeVector3d& d) const {
   double param;
@@ -168,14 +171,7 @@ OdResult OdDbCurve::getFirstDeriv(const OdGePoint3d& point, OdGeVector3d& d) con
   return r == eOk ? getFirstDeriv(param, d) : r;
 }
 
-OdResult OdDbCurve::getSecondDeriv(double param, OdGeVector3d& d) const {
-  auto g = geOf(this);
-  if (!g) return eNotApplicable;
-  OdGeVector3d ders[2];
-  g->evaluate(param, 2, ders);
-  d = ders[1];
-  return eOk;
-}
+OdResult OdDbCurve::getSecondDeriv(double param, OdGeVector3d& d) const { return derivAt(this, param, 2, d); }
 
 OdResult OdDbCurve::getSecondDeriv(const OdGePoint3d& point, OdGeVector3d& d) const {
   double param;

@@ -35,11 +35,7 @@ OdDbDatabase::OdDbDatabase(bool createDefaultDrawing, OdDb::MeasurementValue mea
   if (createDefaultDrawing) initialize(measurement);
 }
 
-OdDbDatabase::~OdDbDatabase() {
-  Impl* d = m_pImpl;
-  for (auto* r : std::vector<OdDbDatabaseReactor*>(d->reactors)) r->goodbye(this);
-  if (oddbHostApplicationServices()->workingDatabase() == this)
-    oddbHostApplicationServices()->setWorkingDatabase(nullptr);
+void oddbReleaseDatabaseObjects(OdDbDatabase::Impl* d) {
   d->transactions.clear();
   d->undo.clear();
   d->redo.clear();
@@ -56,6 +52,14 @@ OdDbDatabase::~OdDbDatabase() {
     }
   }
   for (OdUInt32 raw : raws) oddb::IdTable::free(raw);
+}
+
+OdDbDatabase::~OdDbDatabase() {
+  Impl* d = m_pImpl;
+  for (auto* r : std::vector<OdDbDatabaseReactor*>(d->reactors)) r->goodbye(this);
+  if (oddbHostApplicationServices()->workingDatabase() == this)
+    oddbHostApplicationServices()->setWorkingDatabase(nullptr);
+  oddbReleaseDatabaseObjects(d);
   delete d->txManager;
   delete d;
 }

@@ -210,3 +210,11 @@ void OdDbDimStyleTableRecord::dxfOutFields_R12(OdDbDxfFiler* pFiler) const {
 }
 
 OdResult OdDbDimStyleTableRecord::dxfInFields_R12(OdDbDxfFiler* pFiler) { return readFields(pFiler, true); }
+
+void oddbReadDimStyleName(OdDbDxfFiler* f, OdDbDatabase* db, OdDbObjectId& styleId) {
+  OdString name;
+  f->rdString(name);
+  if (!db) return;
+  OdDbObjectId id = oddbRecordByName(db->getDimStyleTableId(), name);
+  if (!id.isNull()) styleId = id;
+}

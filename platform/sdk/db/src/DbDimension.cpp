@@ -21,9 +21,6 @@ ODDB_CONS_DEFINE(OdDb2LineAngularDimension, OdDbDimension, L"")
 ODDB_CONS_DEFINE(OdDb3PointAngularDimension, OdDbDimension, L"")
 ODDB_CONS_DEFINE(OdDbOrdinateDimension, OdDbDimension, L"")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbDimension::OdDbDimension() = default;
 
@@ -136,7 +133,7 @@ bool OdDbDimension::readKindItem(OdDbDxfFiler* f, int code) {
 }
 
 OdResult OdDbDimension::readFields(OdDbDxfFiler* f, bool r12) {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdDbDatabase* db = f->database();
   m_extra.clear();
   for (bool& h : m_has) h = false;
@@ -165,12 +162,7 @@ OdResult OdDbDimension::readFields(OdDbDxfFiler* f, bool r12) {
           break;
         case 3:
           if (file) {
-            OdString name;
-            f->rdString(name);
-            if (db) {
-              OdDbObjectId id = oddbRecordByName(db->getDimStyleTableId(), name);
-              if (!id.isNull()) m_styleId = id;
-            }
+            oddbReadDimStyleName(f, db, m_styleId);
           } else {
             OdString ignored;
             f->rdString(ignored);
@@ -234,7 +226,7 @@ OdResult OdDbDimension::dxfInFields_R12(OdDbDxfFiler* f) {
 void OdDbDimension::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbDimension"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   if (f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
   if (file) {
     OdString blockName = oddbRecordName(m_blockId);

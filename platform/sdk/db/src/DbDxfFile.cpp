@@ -652,22 +652,7 @@ void Loader::finish() {
 
 static void clearDatabase(OdDbDatabase* db) {
   OdDbDatabase::Impl* d = db->impl();
-  d->transactions.clear();
-  d->undo.clear();
-  d->redo.clear();
-  std::vector<OdUInt32> raws;
-  raws.reserve(d->ordered.size());
-  for (const auto& h : d->ordered) raws.push_back(h.second);
-  for (OdUInt32 raw : raws) {
-    OdDbStub* s = oddb::IdTable::lookup(raw);
-    if (s && s->obj) {
-      OdDbObject* o = s->obj;
-      s->obj = nullptr;
-      OdDbObjectInternals::setId(o, OdDbObjectId());
-      o->release();
-    }
-  }
-  for (OdUInt32 raw : raws) oddb::IdTable::free(raw);
+  oddbReleaseDatabaseObjects(d);
   d->handles.clear();
   d->ordered.clear();
   d->orderedSorted = true;

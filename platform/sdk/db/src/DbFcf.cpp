@@ -64,15 +64,7 @@ OdResult OdDbFcf::dxfInFields(OdDbDxfFiler* f) {
     int code = f->nextItem();
     if (code == -9999) break;
     switch (code) {
-      case 3: {
-        OdString name;
-        f->rdString(name);
-        if (db) {
-          OdDbObjectId id = oddbRecordByName(db->getDimStyleTableId(), name);
-          if (!id.isNull()) m_styleId = id;
-        }
-        break;
-      }
+      case 3: oddbReadDimStyleName(f, db, m_styleId); break;
       case 340: m_styleId = f->rdObjectId(); break;
       case 10: f->rdPoint3d(m_location); break;
       case 1: f->rdString(m_text); break;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DbClassMacros.h"
+#include "DbImpl.h"
 #include "GePoint2d.h"
 #include "GePoint3d.h"
 #include "GeScale3d.h"
@@ -237,4 +238,8 @@ OdDb::DwgDataType oddbGroupCodeToType(int c) {
   if (c >= 1060 && c <= 1070) return OdDb::kDwgInt16;
   if (c == 1071) return OdDb::kDwgInt32;
   return OdDb::kDwgNotRecognized;
+}
+
+bool oddbIsFileFiler(OdDbDxfFiler* f) {
+  return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler;
 }

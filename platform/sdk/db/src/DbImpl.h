@@ -168,6 +168,11 @@ struct OdDbObjectInternals {
   static bool isModified(const OdDbObject* o) { return (o->m_flags & (OdDbObject::kModified | OdDbObject::kModifiedXData)) != 0; }
 };
 
+// Drops the database's transactions and undo/redo records, then releases
+// every object it holds and frees their ids; the handle maps stay as they
+// are for the caller to clear or drop.
+void oddbReleaseDatabaseObjects(OdDbDatabase::Impl* d);
+
 // Holds an object writable for internal changes that are not recorded for
 // undo, and puts back the open state afterwards.
 class OdDbInternalWrite {
@@ -189,6 +194,12 @@ void oddbTellWatchersModified(const OdDbObject* obj);
 void oddbTellWatchersErased(const OdDbObject* obj);
 void oddbTellWatchersOpened(const OdDbObject* obj);
 OdDbDatabase* oddbDatabaseOfFiler(OdDbDxfFiler* pFiler);
+// Whether the filer writes or reads a whole drawing file (or a bag of its
+// groups), as against copies, undo records and the like.
+bool oddbIsFileFiler(OdDbDxfFiler* pFiler);
+// Reads a dimension style given by name (group 3 of files) and, when the
+// database has that style, makes styleId point to it; else styleId stays.
+void oddbReadDimStyleName(OdDbDxfFiler* pFiler, OdDbDatabase* pDb, OdDbObjectId& styleId);
 // Symbol record id by name in a table (any case); null when missing.
 OdDbObjectId oddbRecordByName(const OdDbObjectId& tableId, const OdString& name);
 // Symbol record name of an id; empty for null.

@@ -11,9 +11,6 @@
 
 ODDB_CONS_DEFINE(OdDbLeader, OdDbCurve, L"LEADER")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbLeader::OdDbLeader() = default;
 
@@ -103,7 +100,7 @@ OdResult OdDbLeader::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d&
 void OdDbLeader::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbLeader"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   if (file) f->wrString(3, oddbRecordName(m_styleId));
   else f->wrObjectId(340, m_styleId);
   f->wrInt16Opt(71, OdInt16(m_arrow ? 1 : 0), 1);
@@ -131,7 +128,7 @@ OdResult OdDbLeader::dxfInFields(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields(f);
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbLeader"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdDbDatabase* db = f->database();
   m_verts.clear();
   m_extra.clear();
@@ -140,15 +137,7 @@ OdResult OdDbLeader::dxfInFields(OdDbDxfFiler* f) {
     int code = f->nextItem();
     if (code == -9999) break;
     switch (code) {
-      case 3: {
-        OdString name;
-        f->rdString(name);
-        if (db) {
-          OdDbObjectId id = oddbRecordByName(db->getDimStyleTableId(), name);
-          if (!id.isNull()) m_styleId = id;
-        }
-        break;
-      }
+      case 3: oddbReadDimStyleName(f, db, m_styleId); break;
       case 340:
         if (file) m_annotation = f->rdObjectId();
         else m_styleId = f->rdObjectId();

@@ -12,9 +12,6 @@
 
 ODDB_CONS_DEFINE(OdDbMText, OdDbEntity, L"MTEXT")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbMText::OdDbMText() = default;
 
@@ -227,7 +224,7 @@ OdResult OdDbMText::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d& 
 void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbMText"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   f->wrPoint3d(10, m_location);
   f->wrDouble(40, m_textHeight);
   f->wrDoubleOpt(41, m_width, 0.0);
@@ -288,7 +285,7 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
   bool haveDir = false;
   double rot = 0.0;
   bool haveRot = false;
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;

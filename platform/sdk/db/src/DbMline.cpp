@@ -12,9 +12,6 @@
 
 ODDB_CONS_DEFINE(OdDbMline, OdDbEntity, L"MLINE")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbMline::OdDbMline() = default;
 
@@ -229,7 +226,6 @@ void OdDbMline::dxfOutFields(OdDbDxfFiler* f) const {
       for (double d : fp) f->wrDouble(42, d);
     }
   }
-  (void)fileLike;
 }
 
 OdResult OdDbMline::dxfInFields(OdDbDxfFiler* f) {

@@ -29,9 +29,6 @@ ODDB_CONS_DEFINE(OdDb3dPolyline, OdDbCurve, L"")
 ODDB_CONS_DEFINE(OdDbPolyFaceMesh, OdDbEntity, L"")
 ODDB_CONS_DEFINE(OdDbPolygonMesh, OdDbEntity, L"")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}  // namespace
 
 // ---- vertices --------------------------------------------------------------------
 
@@ -66,30 +63,16 @@ void OdDbVertex::writeVertex(OdDbDxfFiler* f, const wchar_t* marker, bool r12) c
   if (is2d && (m_flags & 2)) f->wrAngle(50, m_tangent);
   if (m_flags & 128 && !(m_flags & 64)) {
     for (int i = 0; i < 4; ++i)
-      if (m_face[i] != 0 || i < 3 || !fileLike(f)) f->wrInt16(71 + i, m_face[i]);
+      if (m_face[i] != 0 || i < 3 || !oddbIsFileFiler(f)) f->wrInt16(71 + i, m_face[i]);
   }
-  if (is2d && m_id != 0 && (!fileLike(f) || f->dwgVersion() >= OdDb::vAC24)) f->wrInt32(91, m_id);
+  if (is2d && m_id != 0 && (!oddbIsFileFiler(f) || f->dwgVersion() >= OdDb::vAC24)) f->wrInt32(91, m_id);
 }
 
 OdResult OdDbVertex::readVertex(OdDbDxfFiler* f, const wchar_t* marker) {
   if (!f->atSubclassData(OdString(L"AcDbVertex")) && f->dwgVersion() > OdDb::vAC12) {
   }
-  while (!f->atEOF()) {
-    int code = f->nextItem();
-    if (code == -9999) break;
-    switch (code) {
-      case 10: f->rdPoint3d(m_position); break;
-      case 40: m_startWidth = f->rdDouble(); break;
-      case 41: m_endWidth = f->rdDouble(); break;
-      case 42: m_bulge = f->rdDouble(); break;
-      case 70: m_flags = f->rdInt16(); break;
-      case 50: m_tangent = f->rdAngle(); break;
-      case 71: case 72: case 73: case 74: m_face[code - 71] = f->rdInt16(); break;
-      case 91: m_id = f->rdInt32(); break;
-      default: break;
-    }
-  }
-  if (f->dwgVersion() > OdDb::vAC12 && f->atSubclassData(OdString(marker))) {
+  // The groups of one level, up to the next subclass marker (or the end).
+  auto readGroups = [this, f] {
     while (!f->atEOF()) {
       int code = f->nextItem();
       if (code == -9999) break;
@@ -105,7 +88,9 @@ OdResult OdDbVertex::readVertex(OdDbDxfFiler* f, const wchar_t* marker) {
         default: break;
       }
     }
-  }
+  };
+  readGroups();
+  if (f->dwgVersion() > OdDb::vAC12 && f->atSubclassData(OdString(marker))) readGroups();
   return eOk;
 }
 
@@ -172,7 +157,7 @@ void OdDbFaceRecord::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrPoint3d(10, OdGePoint3d());
   f->wrInt16(70, m_flags);
   for (int i = 0; i < 4; ++i)
-    if (m_face[i] != 0 || i < 3 || !fileLike(f)) f->wrInt16(71 + i, m_face[i]);
+    if (m_face[i] != 0 || i < 3 || !oddbIsFileFiler(f)) f->wrInt16(71 + i, m_face[i]);
 }
 OdResult OdDbFaceRecord::dxfInFields(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields(f);
@@ -224,6 +209,53 @@ OdResult OdDbFaceRecord::makeEdgeInvisibleAt(OdUInt16 i) {
 
 // ---- shared owner helpers ------------------------------------------------------
 
+namespace {
+// Where a vertex inserted after `before` goes: at the start for a null id,
+// at the end for one not in the sequence.
+unsigned indexAfter(const OdDbObjectIdArray& ids, const OdDbObjectId& before) {
+  if (before.isNull()) return 0;
+  unsigned idx = ids.size();
+  ids.find(before, idx);
+  if (idx < ids.size()) ++idx;
+  return idx;
+}
+
+// Transforms the sub-entities (only those of class `only`, when given),
+// opening database ones for write.
+void transformSubs(const std::vector<OdDbEntity*>& subs, const OdGeMatrix3d& x, OdRxClass* only) {
+  for (OdDbEntity* e : subs) {
+    if (only && !e->isKindOf(only)) continue;
+    OdDbEntityPtr v = e->isDBRO() ? OdDbEntity::cast(e->objectId().openObject(OdDb::kForWrite).get()) : OdDbEntityPtr(e);
+    if (!v.isNull()) v->transformBy(x);
+  }
+}
+}  // namespace
+
+// The filing of a vertex sequence's owner: its own groups after the entity's,
+// under its subclass marker (none in release-12 data).
+#define ODDB_SEQUENCE_FILING(Cls, MARKER)                                                 \
+  void Cls::dxfOutFields(OdDbDxfFiler* f) const {                                         \
+    OdDbEntity::dxfOutFields(f);                                                          \
+    f->wrSubclassMarker(OdString(MARKER));                                                \
+    writeFields(f);                                                                       \
+  }                                                                                       \
+  OdResult Cls::dxfInFields(OdDbDxfFiler* f) {                                            \
+    OdResult res = OdDbEntity::dxfInFields(f);                                            \
+    if (res != eOk) return res;                                                           \
+    f->atSubclassData(OdString(MARKER));                                                  \
+    return readFields(f);                                                                 \
+  }                                                                                       \
+  void Cls::dxfOutFields_R12(OdDbDxfFiler* f) const {                                     \
+    OdDbEntity::dxfOutFields_R12(f);                                                      \
+    writeFields(f);                                                                       \
+  }                                                                                       \
+  OdResult Cls::dxfInFields_R12(OdDbDxfFiler* f) {                                        \
+    OdResult res = OdDbEntity::dxfInFields_R12(f);                                        \
+    if (res != eOk) return res;                                                           \
+    f->atSubclassData(OdString(MARKER));                                                  \
+    return readFields(f);                                                                 \
+  }
+
 // ---- 2D polylines --------------------------------------------------------------
 
 OdDb2dPolyline::OdDb2dPolyline() = default;
@@ -263,10 +295,7 @@ void OdDb2dPolyline::setElevation(double e) { assertWriteEnabled(); m_elevation 
 
 OdDbObjectId OdDb2dPolyline::appendVertex(OdDb2dVertex* v) { return appendSub(this, v); }
 OdDbObjectId OdDb2dPolyline::insertVertexAt(const OdDbObjectId& before, OdDb2dVertex* v) {
-  unsigned idx = m_subIds.size();
-  m_subIds.find(before, idx);
-  if (!before.isNull() && idx < m_subIds.size()) ++idx;
-  return insertSub(this, before.isNull() ? 0 : idx, v);
+  return insertSub(this, indexAfter(m_subIds, before), v);
 }
 OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator() const {
   return OdDbObjectIteratorPtr(new OdDbObjectIterator(m_subIds));
@@ -283,8 +312,7 @@ void OdDb2dPolyline::copyFrom(const OdRxObject* src) {
 OdResult OdDb2dPolyline::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDb2dPolyline::getOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbCurve::getOwnedIds(ids);
-  ids.append(m_subIds);
-  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+  appendSequenceIds(ids);
 }
 
 OdResult OdDb2dPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
@@ -356,8 +384,8 @@ OdResult OdDb2dPolyline::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) 
   return eOk;
 }
 
-void OdDb2dPolyline::writeFields(OdDbDxfFiler* f, bool r12) const {
-  if (fileLike(f)) f->wrInt16(66, 1);
+void OdDb2dPolyline::writeFields(OdDbDxfFiler* f) const {
+  if (oddbIsFileFiler(f)) f->wrInt16(66, 1);
   f->wrPoint3d(10, OdGePoint3d(0, 0, m_elevation));
   f->wrDoubleOpt(39, m_thickness, 0.0);
   f->wrInt16(70, m_flags);
@@ -366,11 +394,10 @@ void OdDb2dPolyline::writeFields(OdDbDxfFiler* f, bool r12) const {
   f->wrInt16Opt(75, m_curveType, 0);
   f->wrVector3dOpt(210, m_normal, OdGeVector3d::kZAxis);
   if (f->filerType() == OdDb::kUndoFiler) writeSubIds(f);
-  (void)r12;
 }
 
-OdResult OdDb2dPolyline::readFields(OdDbDxfFiler* f, bool) {
-  if (f->filerType() == OdDb::kUndoFiler) { m_subIds.clear(); m_seqEnd = OdDbObjectId(); }
+OdResult OdDb2dPolyline::readFields(OdDbDxfFiler* f) {
+  if (f->filerType() == OdDb::kUndoFiler) clearSequenceIds();
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
@@ -390,27 +417,7 @@ OdResult OdDb2dPolyline::readFields(OdDbDxfFiler* f, bool) {
   return eOk;
 }
 
-void OdDb2dPolyline::dxfOutFields(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields(f);
-  f->wrSubclassMarker(OdString(L"AcDb2dPolyline"));
-  writeFields(f, false);
-}
-OdResult OdDb2dPolyline::dxfInFields(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDb2dPolyline"));
-  return readFields(f, false);
-}
-void OdDb2dPolyline::dxfOutFields_R12(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields_R12(f);
-  writeFields(f, true);
-}
-OdResult OdDb2dPolyline::dxfInFields_R12(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields_R12(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDb2dPolyline"));
-  return readFields(f, true);
-}
+ODDB_SEQUENCE_FILING(OdDb2dPolyline, L"AcDb2dPolyline")
 
 // ---- 3D polylines ----------------------------------------------------------------
 
@@ -439,10 +446,7 @@ void OdDb3dPolyline::setPolyType(OdDb::Poly3dType t) {
 void OdDb3dPolyline::setClosed(bool c) { assertWriteEnabled(); m_flags = OdInt16(c ? (m_flags | 1) : (m_flags & ~1)); }
 OdDbObjectId OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* v) { return appendSub(this, v); }
 OdDbObjectId OdDb3dPolyline::insertVertexAt(const OdDbObjectId& before, OdDb3dPolylineVertex* v) {
-  unsigned idx = m_subIds.size();
-  m_subIds.find(before, idx);
-  if (!before.isNull() && idx < m_subIds.size()) ++idx;
-  return insertSub(this, before.isNull() ? 0 : idx, v);
+  return insertSub(this, indexAfter(m_subIds, before), v);
 }
 OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
   return OdDbObjectIteratorPtr(new OdDbObjectIterator(m_subIds));
@@ -454,8 +458,7 @@ void OdDb3dPolyline::copyFrom(const OdRxObject* src) {
 OdResult OdDb3dPolyline::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDb3dPolyline::getOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbCurve::getOwnedIds(ids);
-  ids.append(m_subIds);
-  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+  appendSequenceIds(ids);
 }
 
 OdResult OdDb3dPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
@@ -474,10 +477,7 @@ OdResult OdDb3dPolyline::getOdGeCurve(OdGeCurve3d*& c, const OdGeTol&) const {
 
 OdResult OdDb3dPolyline::transformBy(const OdGeMatrix3d& x) {
   assertWriteEnabled();
-  for (OdDbEntity* e : subEntities()) {
-    OdDbEntityPtr v = e->isDBRO() ? OdDbEntity::cast(e->objectId().openObject(OdDb::kForWrite).get()) : OdDbEntityPtr(e);
-    if (!v.isNull()) v->transformBy(x);
-  }
+  transformSubs(subEntities(), x, nullptr);
   return eOk;
 }
 
@@ -503,7 +503,7 @@ OdResult OdDb3dPolyline::getGripPoints(OdGePoint3dArray& pts) const {
 }
 
 void OdDb3dPolyline::writeFields(OdDbDxfFiler* f) const {
-  if (fileLike(f)) f->wrInt16(66, 1);
+  if (oddbIsFileFiler(f)) f->wrInt16(66, 1);
   f->wrPoint3d(10, OdGePoint3d());
   f->wrInt16(70, m_flags);
   f->wrInt16Opt(75, m_curveType, 0);
@@ -511,7 +511,7 @@ void OdDb3dPolyline::writeFields(OdDbDxfFiler* f) const {
 }
 
 OdResult OdDb3dPolyline::readFields(OdDbDxfFiler* f) {
-  if (f->filerType() == OdDb::kUndoFiler) { m_subIds.clear(); m_seqEnd = OdDbObjectId(); }
+  if (f->filerType() == OdDb::kUndoFiler) clearSequenceIds();
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
@@ -522,27 +522,7 @@ OdResult OdDb3dPolyline::readFields(OdDbDxfFiler* f) {
   return eOk;
 }
 
-void OdDb3dPolyline::dxfOutFields(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields(f);
-  f->wrSubclassMarker(OdString(L"AcDb3dPolyline"));
-  writeFields(f);
-}
-OdResult OdDb3dPolyline::dxfInFields(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDb3dPolyline"));
-  return readFields(f);
-}
-void OdDb3dPolyline::dxfOutFields_R12(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields_R12(f);
-  writeFields(f);
-}
-OdResult OdDb3dPolyline::dxfInFields_R12(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields_R12(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDb3dPolyline"));
-  return readFields(f);
-}
+ODDB_SEQUENCE_FILING(OdDb3dPolyline, L"AcDb3dPolyline")
 
 // ---- polyface meshes --------------------------------------------------------------
 
@@ -579,16 +559,11 @@ void OdDbPolyFaceMesh::copyFrom(const OdRxObject* src) {
 OdResult OdDbPolyFaceMesh::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDbPolyFaceMesh::getOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbEntity::getOwnedIds(ids);
-  ids.append(m_subIds);
-  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+  appendSequenceIds(ids);
 }
 OdResult OdDbPolyFaceMesh::transformBy(const OdGeMatrix3d& x) {
   assertWriteEnabled();
-  for (OdDbEntity* e : subEntities()) {
-    if (!e->isKindOf(OdDbPolyFaceMeshVertex::desc())) continue;
-    OdDbEntityPtr v = e->isDBRO() ? OdDbEntity::cast(e->objectId().openObject(OdDb::kForWrite).get()) : OdDbEntityPtr(e);
-    if (!v.isNull()) v->transformBy(x);
-  }
+  transformSubs(subEntities(), x, OdDbPolyFaceMeshVertex::desc());
   return eOk;
 }
 OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& ext) const {
@@ -622,7 +597,7 @@ OdResult OdDbPolyFaceMesh::explode(OdRxObjectPtrArray& set) const {
   return eOk;
 }
 void OdDbPolyFaceMesh::writeFields(OdDbDxfFiler* f) const {
-  if (fileLike(f)) f->wrInt16(66, 1);
+  if (oddbIsFileFiler(f)) f->wrInt16(66, 1);
   f->wrPoint3d(10, OdGePoint3d());
   f->wrInt16(70, m_flags);
   f->wrInt16(71, numVertices());
@@ -630,7 +605,7 @@ void OdDbPolyFaceMesh::writeFields(OdDbDxfFiler* f) const {
   if (f->filerType() == OdDb::kUndoFiler) writeSubIds(f);
 }
 OdResult OdDbPolyFaceMesh::readFields(OdDbDxfFiler* f) {
-  if (f->filerType() == OdDb::kUndoFiler) { m_subIds.clear(); m_seqEnd = OdDbObjectId(); }
+  if (f->filerType() == OdDb::kUndoFiler) clearSequenceIds();
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
@@ -639,27 +614,7 @@ OdResult OdDbPolyFaceMesh::readFields(OdDbDxfFiler* f) {
   }
   return eOk;
 }
-void OdDbPolyFaceMesh::dxfOutFields(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields(f);
-  f->wrSubclassMarker(OdString(L"AcDbPolyFaceMesh"));
-  writeFields(f);
-}
-OdResult OdDbPolyFaceMesh::dxfInFields(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbPolyFaceMesh"));
-  return readFields(f);
-}
-void OdDbPolyFaceMesh::dxfOutFields_R12(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields_R12(f);
-  writeFields(f);
-}
-OdResult OdDbPolyFaceMesh::dxfInFields_R12(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields_R12(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbPolyFaceMesh"));
-  return readFields(f);
-}
+ODDB_SEQUENCE_FILING(OdDbPolyFaceMesh, L"AcDbPolyFaceMesh")
 
 // ---- polygon meshes ---------------------------------------------------------------
 
@@ -688,15 +643,11 @@ void OdDbPolygonMesh::copyFrom(const OdRxObject* src) {
 OdResult OdDbPolygonMesh::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDbPolygonMesh::getOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbEntity::getOwnedIds(ids);
-  ids.append(m_subIds);
-  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+  appendSequenceIds(ids);
 }
 OdResult OdDbPolygonMesh::transformBy(const OdGeMatrix3d& x) {
   assertWriteEnabled();
-  for (OdDbEntity* e : subEntities()) {
-    OdDbEntityPtr v = e->isDBRO() ? OdDbEntity::cast(e->objectId().openObject(OdDb::kForWrite).get()) : OdDbEntityPtr(e);
-    if (!v.isNull()) v->transformBy(x);
-  }
+  transformSubs(subEntities(), x, nullptr);
   return eOk;
 }
 OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& ext) const {
@@ -705,7 +656,7 @@ OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& ext) const {
   return ext.isValidExtents() ? eOk : eInvalidExtents;
 }
 void OdDbPolygonMesh::writeFields(OdDbDxfFiler* f) const {
-  if (fileLike(f)) f->wrInt16(66, 1);
+  if (oddbIsFileFiler(f)) f->wrInt16(66, 1);
   f->wrPoint3d(10, OdGePoint3d());
   f->wrInt16(70, m_flags);
   f->wrInt16(71, m_m);
@@ -716,7 +667,7 @@ void OdDbPolygonMesh::writeFields(OdDbDxfFiler* f) const {
   if (f->filerType() == OdDb::kUndoFiler) writeSubIds(f);
 }
 OdResult OdDbPolygonMesh::readFields(OdDbDxfFiler* f) {
-  if (f->filerType() == OdDb::kUndoFiler) { m_subIds.clear(); m_seqEnd = OdDbObjectId(); }
+  if (f->filerType() == OdDb::kUndoFiler) clearSequenceIds();
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
@@ -734,27 +685,7 @@ OdResult OdDbPolygonMesh::readFields(OdDbDxfFiler* f) {
   }
   return eOk;
 }
-void OdDbPolygonMesh::dxfOutFields(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields(f);
-  f->wrSubclassMarker(OdString(L"AcDbPolygonMesh"));
-  writeFields(f);
-}
-OdResult OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbPolygonMesh"));
-  return readFields(f);
-}
-void OdDbPolygonMesh::dxfOutFields_R12(OdDbDxfFiler* f) const {
-  OdDbEntity::dxfOutFields_R12(f);
-  writeFields(f);
-}
-OdResult OdDbPolygonMesh::dxfInFields_R12(OdDbDxfFiler* f) {
-  OdResult res = OdDbEntity::dxfInFields_R12(f);
-  if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbPolygonMesh"));
-  return readFields(f);
-}
+ODDB_SEQUENCE_FILING(OdDbPolygonMesh, L"AcDbPolygonMesh")
 
 OdRxClass* OdDb2dPolyline::subEntityClass() const { return OdDb2dVertex::desc(); }
 OdRxClass* OdDb3dPolyline::subEntityClass() const { return OdDb3dPolylineVertex::desc(); }

@@ -89,6 +89,11 @@ bool OdDbSequenceOwner::readSubId(OdDbDxfFiler* f, int code) {
   return false;
 }
 
+void OdDbSequenceOwner::appendSequenceIds(OdDbObjectIdArray& ids) const {
+  ids.append(m_subIds);
+  if (!m_seqEnd.isNull()) ids.append(m_seqEnd);
+}
+
 void OdDbSequenceOwner::eraseSubs(bool erasing) {
   for (const auto& id : m_subIds) {
     OdDbStub* s = oddb::stubOf(id);

@@ -1,6 +1,7 @@
 #include "DbSolid.h"
 
 #include "DbClassMacros.h"
+#include "DbImpl.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
 #include "GePlane.h"
@@ -9,9 +10,6 @@ ODDB_CONS_DEFINE(OdDbSolid, OdDbEntity, L"SOLID")
 ODDB_CONS_DEFINE(OdDbTrace, OdDbSolid, L"TRACE")
 ODDB_CONS_DEFINE(OdDbFace, OdDbEntity, L"3DFACE")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbSolid::OdDbSolid() = default;
 OdDbSolid::OdDbSolid(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c, const OdGePoint3d& d)
@@ -72,7 +70,7 @@ OdResult OdDbSolid::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
 }
 
 void OdDbSolid::writeFields(OdDbDxfFiler* f) const {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdGeMatrix3d toOcs = OdGeMatrix3d::worldToPlane(m_normal);
   for (int i = 0; i < 4; ++i) f->wrPoint3d(10 + i, file ? toOcs * m_pts[i] : m_pts[i]);
   f->wrDoubleOpt(39, m_thickness, 0.0);
@@ -97,7 +95,7 @@ OdResult OdDbSolid::readFields(OdDbDxfFiler* f) {
     }
   }
   if (!have3) p[3] = p[2];
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);
   for (int i = 0; i < 4; ++i) m_pts[i] = file ? toWorld * p[i] : p[i];
   return eOk;

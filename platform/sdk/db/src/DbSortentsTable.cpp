@@ -77,15 +77,26 @@ OdResult OdDbSortentsTable::moveToTop(const OdDbObjectIdArray& ids) {
   return eOk;
 }
 
-OdResult OdDbSortentsTable::moveBelow(const OdDbObjectIdArray& ids, const OdDbObjectId& target) {
-  OdDbObjectIdArray all;
-  getFullDrawOrder(all);
+namespace {
+// The draw order with ids taken out and put back next to target: drawn
+// before it (below) or after it (above).
+OdDbObjectIdArray orderBeside(const OdDbObjectIdArray& all, const OdDbObjectIdArray& ids, const OdDbObjectId& target,
+                              bool above) {
   OdDbObjectIdArray order;
   for (const auto& id : all) {
     if (ids.contains(id)) continue;
-    if (id == target) order.append(ids);
+    if (id == target && !above) order.append(ids);
     order.append(id);
+    if (id == target && above) order.append(ids);
   }
+  return order;
+}
+}  // namespace
+
+OdResult OdDbSortentsTable::moveBelow(const OdDbObjectIdArray& ids, const OdDbObjectId& target) {
+  OdDbObjectIdArray all;
+  getFullDrawOrder(all);
+  OdDbObjectIdArray order = orderBeside(all, ids, target, false);
   assertWriteEnabled();
   setOrder(order);
   return eOk;
@@ -94,12 +105,7 @@ OdResult OdDbSortentsTable::moveBelow(const OdDbObjectIdArray& ids, const OdDbOb
 OdResult OdDbSortentsTable::moveAbove(const OdDbObjectIdArray& ids, const OdDbObjectId& target) {
   OdDbObjectIdArray all;
   getFullDrawOrder(all);
-  OdDbObjectIdArray order;
-  for (const auto& id : all) {
-    if (ids.contains(id)) continue;
-    order.append(id);
-    if (id == target) order.append(ids);
-  }
+  OdDbObjectIdArray order = orderBeside(all, ids, target, true);
   assertWriteEnabled();
   setOrder(order);
   return eOk;

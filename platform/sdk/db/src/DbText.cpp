@@ -17,9 +17,6 @@ ODDB_CONS_DEFINE(OdDbText, OdDbEntity, L"TEXT")
 ODDB_CONS_DEFINE(OdDbAttributeDefinition, OdDbText, L"ATTDEF")
 ODDB_CONS_DEFINE(OdDbAttribute, OdDbText, L"ATTRIB")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}  // namespace
 
 OdDbText::OdDbText() = default;
 
@@ -120,7 +117,7 @@ OdResult OdDbText::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const 
 }
 
 void OdDbText::writeTextFields(OdDbDxfFiler* f, bool r12) const {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdGeMatrix3d toOcs = OdGeMatrix3d::worldToPlane(m_normal);
   f->wrDoubleOpt(39, m_thickness, 0.0);
   f->wrPoint3d(10, file ? toOcs * m_position : m_position);
@@ -151,7 +148,7 @@ bool OdDbText::readTextItem(OdDbDxfFiler* f, int code, OdGePoint3d& pos, OdGePoi
     case 41: m_widthFactor = f->rdDouble(); return true;
     case 51: m_oblique = f->rdAngle(); return true;
     case 7:
-      if (fileLike(f)) {
+      if (oddbIsFileFiler(f)) {
         OdString name;
         f->rdString(name);
         OdDbDatabase* db = f->database();
@@ -182,7 +179,7 @@ bool OdDbText::readTextItem(OdDbDxfFiler* f, int code, OdGePoint3d& pos, OdGePoi
 }
 
 void OdDbText::finishRead(OdDbDxfFiler* f, const OdGePoint3d& pos, const OdGePoint3d& align, bool haveAlign) {
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);
   m_position = file ? toWorld * pos : pos;
   if (haveAlign) m_alignment = file ? toWorld * align : align;
@@ -192,6 +189,22 @@ void OdDbText::finishRead(OdDbDxfFiler* f, const OdGePoint3d& pos, const OdGePoi
   if (!(m_height > 0) || !std::isfinite(m_height)) m_height = 1.0;
   if (!(m_widthFactor > 0) || !std::isfinite(m_widthFactor)) m_widthFactor = 1.0;
   if (m_styleId.isNull() && f->database()) m_styleId = f->database()->getTextStyleStandardId();
+}
+
+void OdDbText::readTextItems(OdDbDxfFiler* f, OdGePoint3d& pos, OdGePoint3d& align, bool& haveAlign) {
+  while (!f->atEOF()) {
+    int code = f->nextItem();
+    if (code == -9999) break;
+    readTextItem(f, code, pos, align, haveAlign);
+  }
+}
+
+void OdDbText::readTextSubclass(OdDbDxfFiler* f) {
+  f->atSubclassData(OdString(L"AcDbText"));
+  OdGePoint3d pos, align;
+  bool haveAlign = false;
+  readTextItems(f, pos, align, haveAlign);
+  finishRead(f, pos, align, haveAlign);
 }
 
 void OdDbText::dxfOutFields(OdDbDxfFiler* f) const {
@@ -209,11 +222,7 @@ OdResult OdDbText::dxfInFields(OdDbDxfFiler* f) {
   bool haveAlign = false;
   for (int level = 0; level < 2; ++level) {
     f->atSubclassData(OdString(L"AcDbText"));
-    while (!f->atEOF()) {
-      int code = f->nextItem();
-      if (code == -9999) break;
-      readTextItem(f, code, pos, align, haveAlign);
-    }
+    readTextItems(f, pos, align, haveAlign);
   }
   finishRead(f, pos, align, haveAlign);
   return eOk;
@@ -228,17 +237,57 @@ void OdDbText::dxfOutFields_R12(OdDbDxfFiler* f) const {
 OdResult OdDbText::dxfInFields_R12(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields_R12(f);
   if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbText"));
-  OdGePoint3d pos, align;
-  bool haveAlign = false;
+  readTextSubclass(f);
+  return eOk;
+}
+
+namespace {
+// The groups attribute definitions and attributes share after the text
+// subclass; the prompt (3) is the definitions' own and null for attributes.
+void writeAttGroups(OdDbDxfFiler* f, bool r12, const OdString* prompt, const OdString& tag, OdInt16 flags,
+                    OdUInt16 fieldLength, OdDb::TextVertMode vmode, bool lockPosition, const OdDbDxfItemArray& extra) {
+  if (!r12 && f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
+  if (prompt) f->wrString(3, *prompt);
+  f->wrString(2, tag);
+  f->wrInt16(70, flags);
+  f->wrInt16Opt(73, OdInt16(fieldLength), 0);
+  f->wrInt16Opt(74, OdInt16(vmode), 0);
+  if (r12) return;
+  if (f->dwgVersion() >= OdDb::vAC24 && !oddbIsFileFiler(f)) f->wrBool(280, lockPosition);
+  oddbWriteRawItems(f, extra);
+}
+
+// wholeObject: release-12 data, where unknown groups cannot be told from
+// those of other levels and are not kept.
+OdResult readAttGroups(OdDbDxfFiler* f, bool wholeObject, OdString* prompt, OdString& tag, OdInt16& flags,
+                       OdUInt16& fieldLength, OdDb::TextVertMode& vmode, bool& lockPosition, OdDbDxfItemArray& extra) {
+  bool sawVersion = false;
+  extra.clear();
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
-    readTextItem(f, code, pos, align, haveAlign);
+    if (code == 3 && prompt) {
+      f->rdString(*prompt);
+      continue;
+    }
+    switch (code) {
+      case 2: f->rdString(tag); break;
+      case 70: flags = f->rdInt16(); break;
+      case 73: fieldLength = f->rdUInt16(); break;
+      case 74: vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase); break;
+      case 280:
+        if (sawVersion) lockPosition = f->rdInt16() != 0;
+        sawVersion = true;
+        break;
+      default:
+        if (!wholeObject) extra.push_back(oddbReadRawItem(f, code));
+        break;
+    }
   }
-  finishRead(f, pos, align, haveAlign);
+  if (int(vmode) < 0 || int(vmode) > 3) vmode = OdDb::kTextBase;
   return eOk;
 }
+}  // namespace
 
 // ---- attribute definitions --------------------------------------------------------
 
@@ -257,53 +306,17 @@ void OdDbAttributeDefinition::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrSubclassMarker(OdString(L"AcDbText"));
   writeTextFields(f, false);
   f->wrSubclassMarker(OdString(L"AcDbAttributeDefinition"));
-  if (f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
-  f->wrString(3, m_prompt);
-  f->wrString(2, m_tag);
-  f->wrInt16(70, m_attFlags);
-  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
-  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
-  if (f->dwgVersion() >= OdDb::vAC24 && !fileLike(f)) f->wrBool(280, m_lockPosition);
-  oddbWriteRawItems(f, m_extra);
+  writeAttGroups(f, false, &m_prompt, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttributeDefinition::readAttdef(OdDbDxfFiler* f, bool wholeObject) {
-  bool sawVersion = false;
-  m_extra.clear();
-  while (!f->atEOF()) {
-    int code = f->nextItem();
-    if (code == -9999) break;
-    switch (code) {
-      case 3: f->rdString(m_prompt); break;
-      case 2: f->rdString(m_tag); break;
-      case 70: m_attFlags = f->rdInt16(); break;
-      case 73: m_fieldLength = f->rdUInt16(); break;
-      case 74: m_vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase); break;
-      case 280:
-        if (sawVersion) m_lockPosition = f->rdInt16() != 0;
-        sawVersion = true;
-        break;
-      default:
-        if (!wholeObject) m_extra.push_back(oddbReadRawItem(f, code));
-        break;
-    }
-  }
-  if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
-  return eOk;
+  return readAttGroups(f, wholeObject, &m_prompt, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttributeDefinition::dxfInFields(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields(f);
   if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbText"));
-  OdGePoint3d pos, align;
-  bool haveAlign = false;
-  while (!f->atEOF()) {
-    int code = f->nextItem();
-    if (code == -9999) break;
-    readTextItem(f, code, pos, align, haveAlign);
-  }
-  finishRead(f, pos, align, haveAlign);
+  readTextSubclass(f);
   f->atSubclassData(OdString(L"AcDbAttributeDefinition"));
   return readAttdef(f, false);
 }
@@ -311,11 +324,7 @@ OdResult OdDbAttributeDefinition::dxfInFields(OdDbDxfFiler* f) {
 void OdDbAttributeDefinition::dxfOutFields_R12(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields_R12(f);
   writeTextFields(f, true);
-  f->wrString(3, m_prompt);
-  f->wrString(2, m_tag);
-  f->wrInt16(70, m_attFlags);
-  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
-  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+  writeAttGroups(f, true, &m_prompt, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttributeDefinition::dxfInFields_R12(OdDbDxfFiler* f) {
@@ -362,51 +371,17 @@ void OdDbAttribute::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrSubclassMarker(OdString(L"AcDbText"));
   writeTextFields(f, false);
   f->wrSubclassMarker(OdString(L"AcDbAttribute"));
-  if (f->dwgVersion() >= OdDb::vAC24) f->wrInt16(280, 0);
-  f->wrString(2, m_tag);
-  f->wrInt16(70, m_attFlags);
-  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
-  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
-  if (f->dwgVersion() >= OdDb::vAC24 && !fileLike(f)) f->wrBool(280, m_lockPosition);
-  oddbWriteRawItems(f, m_extra);
+  writeAttGroups(f, false, nullptr, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttribute::readAttrib(OdDbDxfFiler* f, bool wholeObject) {
-  bool sawVersion = false;
-  m_extra.clear();
-  while (!f->atEOF()) {
-    int code = f->nextItem();
-    if (code == -9999) break;
-    switch (code) {
-      case 2: f->rdString(m_tag); break;
-      case 70: m_attFlags = f->rdInt16(); break;
-      case 73: m_fieldLength = f->rdUInt16(); break;
-      case 74: m_vmode = oddbEnum(f->rdInt16(), 0, 3, OdDb::kTextBase); break;
-      case 280:
-        if (sawVersion) m_lockPosition = f->rdInt16() != 0;
-        sawVersion = true;
-        break;
-      default:
-        if (!wholeObject) m_extra.push_back(oddbReadRawItem(f, code));
-        break;
-    }
-  }
-  if (int(m_vmode) < 0 || int(m_vmode) > 3) m_vmode = OdDb::kTextBase;
-  return eOk;
+  return readAttGroups(f, wholeObject, nullptr, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttribute::dxfInFields(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields(f);
   if (res != eOk) return res;
-  f->atSubclassData(OdString(L"AcDbText"));
-  OdGePoint3d pos, align;
-  bool haveAlign = false;
-  while (!f->atEOF()) {
-    int code = f->nextItem();
-    if (code == -9999) break;
-    readTextItem(f, code, pos, align, haveAlign);
-  }
-  finishRead(f, pos, align, haveAlign);
+  readTextSubclass(f);
   f->atSubclassData(OdString(L"AcDbAttribute"));
   return readAttrib(f, false);
 }
@@ -414,10 +389,7 @@ OdResult OdDbAttribute::dxfInFields(OdDbDxfFiler* f) {
 void OdDbAttribute::dxfOutFields_R12(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields_R12(f);
   writeTextFields(f, true);
-  f->wrString(2, m_tag);
-  f->wrInt16(70, m_attFlags);
-  f->wrInt16Opt(73, OdInt16(m_fieldLength), 0);
-  f->wrInt16Opt(74, OdInt16(m_vmode), 0);
+  writeAttGroups(f, true, nullptr, m_tag, m_attFlags, m_fieldLength, m_vmode, m_lockPosition, m_extra);
 }
 
 OdResult OdDbAttribute::dxfInFields_R12(OdDbDxfFiler* f) {

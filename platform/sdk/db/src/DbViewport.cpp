@@ -11,9 +11,6 @@
 
 ODDB_CONS_DEFINE(OdDbViewport, OdDbEntity, L"VIEWPORT")
 
-namespace {
-bool fileLike(OdDbDxfFiler* f) { return f->filerType() == OdDb::kFileFiler || f->filerType() == OdDb::kBagFiler; }
-}
 
 OdDbViewport::OdDbViewport() = default;
 void OdDbViewport::setCenterPoint(const OdGePoint3d& p) { assertWriteEnabled(); m_center = p; }
@@ -76,7 +73,7 @@ OdResult OdDbViewport::getGripPoints(OdGePoint3dArray& pts) const {
 void OdDbViewport::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbViewport"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   f->wrPoint3d(10, m_center);
   f->wrDouble(40, m_width);
   f->wrDouble(41, m_height);
@@ -103,7 +100,7 @@ OdResult OdDbViewport::dxfInFields(OdDbDxfFiler* f) {
   OdResult res = OdDbEntity::dxfInFields(f);
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbViewport"));
-  bool file = fileLike(f);
+  bool file = oddbIsFileFiler(f);
   m_frozen.clear();
   m_extra.clear();
   while (!f->atEOF()) {
@@ -145,7 +142,7 @@ void OdDbViewport::dxfOutFields_R12(OdDbDxfFiler* f) const {
   f->wrDouble(41, m_height);
   f->wrInt16(68, m_status);
   f->wrInt16(69, m_id);
-  if (!fileLike(f)) return;
+  if (!oddbIsFileFiler(f)) return;
   // Release 12 keeps the view of the viewport in extended data of "ACAD".
   f->wrString(1001, OdString(L"ACAD"));
   f->wrString(1000, OdString(L"MVIEW"));

@@ -151,12 +151,7 @@ OdGeCircArc3d& OdGeCircArc3d::setCenter(const OdGePoint3d& center) {
 }
 
 OdGeCircArc3d& OdGeCircArc3d::setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec) {
-  OdGeVector3d n = normal.normal(OdGeTol(0.0));
-  if (n.isZeroLength(OdGeTol(0.0))) n = OdGeVector3d::kZAxis;
-  OdGeVector3d r = refVec - n * refVec.dotProduct(n);
-  if (r.length() <= 1e-300) r = n.perpVector();
-  m_normal = n;
-  m_refVec = r.normal(OdGeTol(0.0));
+  gek::orthonormalPair(normal, refVec, OdGeVector3d::kZAxis, m_normal, m_refVec);
   return *this;
 }
 
@@ -166,13 +161,7 @@ OdGeCircArc3d& OdGeCircArc3d::setRadius(double radius) {
 }
 
 OdGeCircArc3d& OdGeCircArc3d::setAngles(double startAng, double endAng) {
-  if (endAng < startAng) {
-    // A sweep that runs backwards is read as reaching the end angle
-    // counter-clockwise.
-    endAng = gek::normAngle(endAng, startAng);
-    if (endAng <= startAng) endAng += Oda2PI;
-  }
-  if (endAng - startAng > Oda2PI) endAng = startAng + Oda2PI;
+  gek::arcSweep(startAng, endAng);
   m_startAng = startAng;
   m_endAng = endAng;
   return *this;

@@ -106,6 +106,32 @@ double nearestParam(const OdGeCurve3d& c, const OdGePoint3d& p) {
   return gek::closestParam(e, p);
 }
 
+// Newton's iteration on g(t), a condition between the curve and a point,
+// from t (clamped to the curve's working range around the point) and kept
+// in that range. gh(r, d, g, h) gives g and its derivative h from
+// r = C(t) - P and d = {C'(t), C''(t)}. False when the derivative vanishes.
+template <class GH>
+bool newtonFromPoint(const OdGeCurve3d& curve, const OdGePoint3d& point, double& t, GH gh) {
+  double lo, hi;
+  gek::workRange(curve, &point, lo, hi);
+  t = std::min(std::max(t, lo), hi);
+  OdGeVector3d d[2];
+  for (int it = 0; it < 100; ++it) {
+    const OdGePoint3d c = curve.evaluate(t, 2, d);
+    double g = 0.0, h = 0.0;
+    gh(c - point, d, g, h);
+    if (std::fabs(h) <= 1e-300) return false;
+    double nt = t - g / h;
+    nt = std::min(std::max(nt, lo), hi);
+    if (std::fabs(nt - t) <= 1e-15 * std::fmax(1.0, std::fabs(t))) {
+      t = nt;
+      break;
+    }
+    t = nt;
+  }
+  return true;
+}
+
 }  // namespace
 
 double OdGeCurve3d::paramOf(const OdGePoint3d& point, const OdGeTol&) const { return nearestParam(*this, point); }
@@ -277,24 +303,13 @@ void OdGeCurve3d::getProjClosestPointTo(const OdGePoint3d& point, const OdGeVect
 }
 
 bool OdGeCurve3d::getNormalPoint(const OdGePoint3d& point, OdGePointOnCurve3d& pntOnCrv, const OdGeTol& tol) const {
-  double lo, hi;
-  gek::workRange(*this, &point, lo, hi);
-  double t = std::min(std::max(pntOnCrv.parameter(), lo), hi);
-  OdGeVector3d d[2];
-  for (int it = 0; it < 100; ++it) {
-    const OdGePoint3d c = evaluate(t, 2, d);
-    const OdGeVector3d r = c - point;
-    const double g = r.dotProduct(d[0]);
-    const double h = d[0].lengthSqrd() + r.dotProduct(d[1]);
-    if (std::fabs(h) <= 1e-300) return false;
-    double nt = t - g / h;
-    nt = std::min(std::max(nt, lo), hi);
-    if (std::fabs(nt - t) <= 1e-15 * std::fmax(1.0, std::fabs(t))) {
-      t = nt;
-      break;
-    }
-    t = nt;
-  }
+  double t = pntOnCrv.parameter();
+  // g(t) = (C - P) . C'; g' = C' . C' + (C - P) . C''.
+  auto normalEq = [](const OdGeVector3d& r, const OdGeVector3d* d, double& g, double& h) {
+    g = r.dotProduct(d[0]);
+    h = d[0].lengthSqrd() + r.dotProduct(d[1]);
+  };
+  if (!newtonFromPoint(*this, point, t, normalEq)) return false;
   OdGeVector3d d1;
   const OdGePoint3d c = evaluate(t, 1, &d1);
   const double r = (c - point).length();
@@ -310,25 +325,13 @@ bool OdGeCurve3d::getTangentPoint(const OdGePoint3d& point, OdGePointOnCurve3d& 
   OdGePlane pl;
   OdGeVector3d n = OdGeVector3d::kZAxis;
   if (isPlanar(pl, tol)) n = pl.normal();
-  double lo, hi;
-  gek::workRange(*this, &point, lo, hi);
-  double t = std::min(std::max(pntOnCrv.parameter(), lo), hi);
-  OdGeVector3d d[2];
-  for (int it = 0; it < 100; ++it) {
-    const OdGePoint3d c = evaluate(t, 2, d);
-    const OdGeVector3d r = c - point;
-    // g(t) = n . (r x C'); g' = n . (C' x C' + r x C'') = n . (r x C'').
-    const double g = n.dotProduct(r.crossProduct(d[0]));
-    const double h = n.dotProduct(r.crossProduct(d[1]));
-    if (std::fabs(h) <= 1e-300) return false;
-    double nt = t - g / h;
-    nt = std::min(std::max(nt, lo), hi);
-    if (std::fabs(nt - t) <= 1e-15 * std::fmax(1.0, std::fabs(t))) {
-      t = nt;
-      break;
-    }
-    t = nt;
-  }
+  double t = pntOnCrv.parameter();
+  // g(t) = n . (r x C'); g' = n . (C' x C' + r x C'') = n . (r x C'').
+  auto tangentEq = [&n](const OdGeVector3d& r, const OdGeVector3d* d, double& g, double& h) {
+    g = n.dotProduct(r.crossProduct(d[0]));
+    h = n.dotProduct(r.crossProduct(d[1]));
+  };
+  if (!newtonFromPoint(*this, point, t, tangentEq)) return false;
   OdGeVector3d d1;
   const OdGePoint3d c = evaluate(t, 1, &d1);
   const OdGeVector3d r = c - point;

@@ -155,12 +155,7 @@ OdGeEllipArc3d& OdGeEllipArc3d::setCenter(const OdGePoint3d& center) {
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::setAxes(const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis) {
-  OdGeVector3d ma = majorAxis.normal(OdGeTol(0.0));
-  if (ma.isZeroLength(OdGeTol(0.0))) ma = OdGeVector3d::kXAxis;
-  OdGeVector3d mi = minorAxis - ma * minorAxis.dotProduct(ma);
-  if (mi.length() <= 1e-300) mi = ma.perpVector();
-  m_major = ma;
-  m_minor = mi.normal(OdGeTol(0.0));
+  gek::orthonormalPair(majorAxis, minorAxis, OdGeVector3d::kXAxis, m_major, m_minor);
   return *this;
 }
 
@@ -175,11 +170,7 @@ OdGeEllipArc3d& OdGeEllipArc3d::setMinorRadius(double radius) {
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::setAngles(double startAng, double endAng) {
-  if (endAng < startAng) {
-    endAng = gek::normAngle(endAng, startAng);
-    if (endAng <= startAng) endAng += Oda2PI;
-  }
-  if (endAng - startAng > Oda2PI) endAng = startAng + Oda2PI;
+  gek::arcSweep(startAng, endAng);
   m_startAng = startAng;
   m_endAng = endAng;
   return *this;

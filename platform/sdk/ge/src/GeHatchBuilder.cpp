@@ -87,13 +87,10 @@ double distanceToCurves(const std::vector<const OdGeCurve2d*>& curves, const OdG
   return d;
 }
 
-// A point strictly inside the polygon (near its boundary), for nesting
-// tests: the midpoint of an edge moved inwards a little.
-bool interiorPoint(const OdGePoint2dArray& poly, double area, OdGePoint2d& out) {
+// A point beside the polygon's boundary, just inside it or just outside:
+// the midpoint of an edge moved a little across it.
+bool pointBesideBoundary(const OdGePoint2dArray& poly, double area, bool inside, OdGePoint2d& out) {
   const unsigned n = poly.size();
-  if (n < 3) return false;
-  double scale = 0.0;
-  for (unsigned i = 0; i < n; ++i) scale = std::fmax(scale, poly[i].distanceTo(poly[(i + 1) % n]));
   // Longest edges first: their midpoints stand furthest from corners.
   std::vector<unsigned> order(n);
   for (unsigned i = 0; i < n; ++i) order[i] = i;
@@ -107,10 +104,10 @@ bool interiorPoint(const OdGePoint2dArray& poly, double area, OdGePoint2d& out) 
     const double len = e.length();
     if (len <= 0.0) continue;
     // Inwards is to the left for a counter-clockwise polygon.
-    const OdGeVector2d in = (area > 0 ? e.perpVector() : -e.perpVector()) / len;
+    const OdGeVector2d dir = ((area > 0) == inside ? e.perpVector() : -e.perpVector()) / len;
     for (double f : {1e-3, 1e-5, 1e-7}) {
-      const OdGePoint2d q = a + e * 0.5 + in * (len * f);
-      if (winding(poly, q) != 0) {
+      const OdGePoint2d q = a + e * 0.5 + dir * (len * f);
+      if ((winding(poly, q) != 0) == inside) {
         out = q;
         return true;
       }
@@ -119,32 +116,15 @@ bool interiorPoint(const OdGePoint2dArray& poly, double area, OdGePoint2d& out) 
   return false;
 }
 
+// A point strictly inside the polygon (near its boundary), for nesting
+// tests.
+bool interiorPoint(const OdGePoint2dArray& poly, double area, OdGePoint2d& out) {
+  return poly.size() >= 3 && pointBesideBoundary(poly, area, true, out);
+}
+
 // A point just outside a closed polygon, near its boundary.
 bool exteriorPoint(const OdGePoint2dArray& poly, double area, OdGePoint2d& out) {
-  const unsigned n = poly.size();
-  if (n < 2) return false;
-  std::vector<unsigned> order(n);
-  for (unsigned i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](unsigned a, unsigned b) {
-    return poly[a].distanceTo(poly[(a + 1) % n]) > poly[b].distanceTo(poly[(b + 1) % n]);
-  });
-  for (unsigned k = 0; k < std::min(n, 16u); ++k) {
-    const unsigned i = order[k];
-    const OdGePoint2d a = poly[i], b = poly[(i + 1) % n];
-    const OdGeVector2d e = b - a;
-    const double len = e.length();
-    if (len <= 0.0) continue;
-    // Outwards is to the right for a counter-clockwise polygon.
-    const OdGeVector2d outv = (area > 0 ? -e.perpVector() : e.perpVector()) / len;
-    for (double f : {1e-3, 1e-5, 1e-7}) {
-      const OdGePoint2d q = a + e * 0.5 + outv * (len * f);
-      if (winding(poly, q) == 0) {
-        out = q;
-        return true;
-      }
-    }
-  }
-  return false;
+  return poly.size() >= 2 && pointBesideBoundary(poly, area, false, out);
 }
 
 }  // namespace

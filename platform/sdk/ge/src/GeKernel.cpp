@@ -24,6 +24,24 @@ double normAngle(double a, double base) {
   return base + r;
 }
 
+void arcSweep(double& startAng, double& endAng) {
+  if (endAng < startAng) {
+    endAng = normAngle(endAng, startAng);
+    if (endAng <= startAng) endAng += Oda2PI;
+  }
+  if (endAng - startAng > Oda2PI) endAng = startAng + Oda2PI;
+}
+
+void orthonormalPair(const OdGeVector3d& first, const OdGeVector3d& second, const OdGeVector3d& fallback,
+                     OdGeVector3d& outFirst, OdGeVector3d& outSecond) {
+  OdGeVector3d a = first.normal(OdGeTol(0.0));
+  if (a.isZeroLength(OdGeTol(0.0))) a = fallback;
+  OdGeVector3d b = second - a * second.dotProduct(a);
+  if (b.length() <= 1e-300) b = a.perpVector();
+  outFirst = a;
+  outSecond = b.normal(OdGeTol(0.0));
+}
+
 OdGePoint3d Eval::eval(double t, int nd, OdGeVector3d* d) const {
   OdGePoint3d p = curve->evaluate(t, nd, d);
   if (projected) {

@@ -61,4 +61,14 @@ int fitShape(const std::vector<OdGePoint3d>& pts, double tol, OdGePoint3d& origi
 // Normalises an angle into [base, base + 2 pi).
 double normAngle(double a, double base);
 
+// The sweep of an arc from two angles: an end below the start is read as
+// reached counter-clockwise, and the sweep is at most one turn.
+void arcSweep(double& startAng, double& endAng);
+
+// An orthonormal pair from two directions: `first`
+// normalised (fallback when it has no length), `second` made perpendicular
+// to it (any perpendicular when it is parallel) and normalised.
+void orthonormalPair(const OdGeVector3d& first, const OdGeVector3d& second, const OdGeVector3d& fallback,
+                     OdGeVector3d& outFirst, OdGeVector3d& outSecond);
+
 }  // namespace gek

@@ -18,9 +18,7 @@ struct ButtonState : ControlState {
 };
 
 ButtonState& bs(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<ButtonState>();
-  return static_cast<ButtonState&>(*w.control);
+  return controlState<ButtonState>(h);
 }
 
 UINT typeOf(HWND h) { return winRef(h).style & BS_TYPEMASK; }
@@ -263,9 +261,7 @@ struct StaticState : ControlState {
 };
 
 StaticState& ss(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<StaticState>();
-  return static_cast<StaticState&>(*w.control);
+  return controlState<StaticState>(h);
 }
 
 // Paints into the given context (a WM_PAINT whose wParam names one, as

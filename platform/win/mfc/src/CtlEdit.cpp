@@ -26,12 +26,10 @@ struct EditState : ControlState {
 };
 
 EditState& es(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<EditState>();
-  auto& s = static_cast<EditState&>(*w.control);
+  auto& s = controlState<EditState>(h);
   if (!s.passwordInit) {
     s.passwordInit = true;
-    if (w.style & ES_PASSWORD) s.password = L'*';
+    if (winRef(h).style & ES_PASSWORD) s.password = L'*';
   }
   return s;
 }

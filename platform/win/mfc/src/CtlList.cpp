@@ -119,12 +119,10 @@ struct ListBoxState : ControlState {
 };
 
 ListBoxState& lb(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<ListBoxState>();
-  auto& s = static_cast<ListBoxState&>(*w.control);
+  auto& s = controlState<ListBoxState>(h);
   if (!s.init) {
     s.init = true;
-    DWORD st = w.style;
+    DWORD st = winRef(h).style;
     s.list.ownerDraw = st & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
     s.list.variable = st & LBS_OWNERDRAWVARIABLE;
     s.list.hasStrings = !s.list.ownerDraw || (st & LBS_HASSTRINGS);
@@ -618,12 +616,10 @@ struct ComboListState : ControlState {
 DWORD comboKind(HWND h) { return winRef(h).style & 3; }
 
 ComboState& cb(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<ComboState>();
-  auto& s = static_cast<ComboState&>(*w.control);
+  auto& s = controlState<ComboState>(h);
   if (!s.init) {
     s.init = true;
-    DWORD st = w.style;
+    DWORD st = winRef(h).style;
     s.list.ownerDraw = st & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
     s.list.variable = st & CBS_OWNERDRAWVARIABLE;
     s.list.hasStrings = !s.list.ownerDraw || (st & CBS_HASSTRINGS);

@@ -29,9 +29,7 @@ struct HeaderState : ControlState {
 };
 
 HeaderState& hs(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<HeaderState>();
-  return static_cast<HeaderState&>(*w.control);
+  return controlState<HeaderState>(h);
 }
 
 std::vector<int> headerOrder(const HeaderState& s) {
@@ -317,9 +315,7 @@ struct ListViewState : ControlState {
 };
 
 ListViewState& lv(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<ListViewState>();
-  auto& s = static_cast<ListViewState&>(*w.control);
+  auto& s = controlState<ListViewState>(h);
   if (!s.rowHeight) s.rowHeight = fontLineHeight(nullptr) + 4;
   return s;
 }

@@ -148,9 +148,7 @@ struct TabState : ControlState {
 };
 
 TabState& tab(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<TabState>();
-  return static_cast<TabState&>(*w.control);
+  return controlState<TabState>(h);
 }
 
 int tabRowHeight(HWND h) { return fontLineHeight(tab(h).font) + 8; }
@@ -358,9 +356,7 @@ struct UpDownState : ControlState {
 };
 
 UpDownState& ud(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<UpDownState>();
-  return static_cast<UpDownState&>(*w.control);
+  return controlState<UpDownState>(h);
 }
 
 void updateBuddy(HWND h) {
@@ -507,9 +503,7 @@ struct TrackState : ControlState {
 };
 
 TrackState& tb(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<TrackState>();
-  return static_cast<TrackState&>(*w.control);
+  return controlState<TrackState>(h);
 }
 
 void trackMove(HWND h, int pos, UINT code) {
@@ -767,9 +761,7 @@ struct ToolTipState : ControlState {
 };
 
 ToolTipState& tt(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<ToolTipState>();
-  return static_cast<ToolTipState&>(*w.control);
+  return controlState<ToolTipState>(h);
 }
 
 const UINT_PTR kInitialTimer = 1, kAutoPopTimer = 2;

@@ -39,9 +39,7 @@ struct TreeState : ControlState {
 };
 
 TreeState& ts(HWND h) {
-  Window& w = winRef(h);
-  if (!w.control) w.control = std::make_unique<TreeState>();
-  auto& s = static_cast<TreeState&>(*w.control);
+  auto& s = controlState<TreeState>(h);
   if (!s.itemHeight) s.itemHeight = fontLineHeight(nullptr) + 3;
   return s;
 }

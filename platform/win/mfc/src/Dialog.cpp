@@ -32,9 +32,7 @@ struct DialogState : ControlState {
 };
 
 DialogState& dlgState(HWND dlg) {
-  Window& w = winRef(dlg);
-  if (!w.control) w.control = std::make_unique<DialogState>();
-  return static_cast<DialogState&>(*w.control);
+  return controlState<DialogState>(dlg);
 }
 
 bool isTabCandidate(HWND h) {

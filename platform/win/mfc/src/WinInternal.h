@@ -79,6 +79,15 @@ struct Window {
 
 Window* win(HWND hwnd);  // null when hwnd is not a live window
 Window& winRef(HWND hwnd);
+
+// The control state of kind T that a built-in control keeps in its window,
+// made on first use.
+template <class T>
+T& controlState(HWND h) {
+  Window& w = winRef(h);
+  if (!w.control) w.control = std::make_unique<T>();
+  return static_cast<T&>(*w.control);
+}
 bool isLive(HWND hwnd);
 
 // Sends a notification from a child control to its parent.
