@@ -25,7 +25,7 @@ class HxEdJig : public OdRxObject {
   enum DragStatus {
     kModeless = -17,
     kNoChange = -6,
-    kOther = -5,      // other typed text (kAcceptOtherInputString)
+    kOther = -3,      // other typed text (kAcceptOtherInputString)
     kCancel = -4,
     kNull = -1,       // Enter
     kNormal = 0,

@@ -8,6 +8,8 @@
 #include "resbuf.h"
 
 class OdDbDatabase;
+class OdDbEntity;
+class OdGePoint3d;
 class OdDbObjectId;
 typedef OdArray<OdDbObjectId> OdDbObjectIdArray;
 
@@ -77,6 +79,10 @@ void setLastPoint(const double ucs[3]);
 // found for hxedGetOsnapEx.
 bool snapPoint(int modeBits, const double pickWcs[3], const double* baseWcs, double outWcs[3]);
 void clearSnapRecord();
+// A perpendicular (0x0080) or tangent (0x0100) snap asked for where no
+// rubber band starts: the point of the object nearest the pick (WCS);
+// false for an entity that is no curve (hxedDeferredSnap.cpp).
+bool deferredSnapPoint(const OdDbEntity* entity, int modeBit, const OdGePoint3d& pick, OdGePoint3d& out);
 
 // Picking: the entity at a point (UCS) within the pick box; false when none.
 bool pickEntity(const double pickUcs[3], ads_name entity);

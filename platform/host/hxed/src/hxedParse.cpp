@@ -362,6 +362,15 @@ HxKeywordList hxParseKeywordList(const wchar_t* list) {
       word = word.substr(1);
       if (word.empty()) continue;
     }
+    // Lists also join the last local and the first global name with the
+    // underscore alone ("Previous Included_Reference Previous Included").
+    size_t join = global ? std::wstring::npos : word.find(L'_');
+    if (join != std::wstring::npos) {
+      kl.local.push_back(word.substr(0, join));
+      global = true;
+      word = word.substr(join + 1);
+      if (word.empty()) continue;
+    }
     (global ? kl.global : kl.local).push_back(word);
   }
   if (kl.global.empty()) kl.global = kl.local;

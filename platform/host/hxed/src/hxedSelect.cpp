@@ -409,6 +409,11 @@ bool snapPoint(int modeBits, const double pickWcs[3], const double* baseWcs, dou
       continue;
     }
     for (size_t i = 0; i < near.size(); ++i) {
+      OdGePoint3d deferred;
+      if (!baseWcs && (k.bit == 0x0080 || k.bit == 0x0100)) {
+        if (deferredSnapPoint(near[i].get(), k.bit, pick, deferred)) consider(deferred, k.bit, nearIds[i]);
+        continue;
+      }
       OdGePoint3dArray pts;
       if (k.odMode && near[i]->getOsnapPoints(OdDb::OsnapMode(k.odMode), 0, pick, last, view, pts) != eOk)
         pts.clear();

@@ -142,6 +142,33 @@ TEST(Keywords, LocalGlobalAndAbbreviations) {
   EXPECT_EQ(both.match(L"C"), 1);
 }
 
+TEST(Keywords, UnderscoreJoiningLocalAndGlobalNames) {
+  struct Case {
+    const wchar_t* list;
+    const wchar_t* typed;
+    int index;
+    const wchar_t* global;
+  } cases[] = {
+      {L"Reference Previous Included_Reference Previous Included", L"I", 2, L"Included"},
+      {L"Reference Previous Included_Reference Previous Included", L"p", 1, L"Previous"},
+      {L"Reference Previous Included_Reference Previous Included", L"_Reference", 0, L"Reference"},
+      {L"Center Centre_Center Centre", L"Centre", 1, L"Centre"},
+      {L"Diameter Undo_Diameter Undo", L"U", 1, L"Undo"},
+      // An underscore inside a global name stays part of it.
+      {L"Old New _Old_name New_name", L"n", 1, L"New_name"},
+  };
+  for (const auto& c : cases) {
+    HxKeywordList kl = hxParseKeywordList(c.list);
+    EXPECT_EQ(kl.local.size(), kl.global.size()) << c.list;
+    int i = kl.match(c.typed);
+    EXPECT_EQ(i, c.index) << c.list << " / " << c.typed;
+    if (i >= 0) {
+      EXPECT_EQ(kl.globalAt(i), c.global) << c.list;
+    }
+  }
+  EXPECT_EQ(hxParseKeywordList(L"Reference Previous Included_Reference Previous Included").local.size(), 3u);
+}
+
 TEST(Formatting, DistancesAndAngles) {
   EXPECT_EQ(hxFormatReal(1.23456, 2), L"1.23");
   EXPECT_EQ(hxFormatReal(-0.00001, 4), L"0.0000");
