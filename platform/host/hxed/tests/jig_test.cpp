@@ -126,4 +126,12 @@ TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
   EXPECT_EQ(jig.text, OdString(L"two words"));
 }
 
+// Commands compare drag results with the numbers the host answers.
+TEST(JigStatus, NumbersCommandsRelyOn) {
+  const std::pair<int, int> cases[] = {{HxEdJig::kNormal, 0},   {HxEdJig::kNull, -1},     {HxEdJig::kOther, -3},
+                                       {HxEdJig::kCancel, -4},  {HxEdJig::kNoChange, -6}, {HxEdJig::kModeless, -17},
+                                       {HxEdJig::kKW1, 1},      {HxEdJig::kKW3, 3}};
+  for (const auto& c : cases) EXPECT_EQ(c.first, c.second);
+}
+
 }  // namespace

@@ -82,12 +82,15 @@ static void applyEntry(OdDbDatabase* db, const UndoEntry& e, std::vector<UndoEnt
   OdDbDatabase::Impl* impl = db->impl();
   if (e.kind == UndoEntry::kCreate || e.kind == UndoEntry::kUncreate_) {
     bool erase = e.kind == UndoEntry::kCreate;
-    if (inverse) {
+    // An object made and erased again within the step is erased already:
+    // nothing changes, and nothing is to be done again by redo.
+    const bool changes = s->erased != erase && s->obj;
+    if (inverse && changes) {
       UndoEntry inv = e;
       inv.kind = erase ? UndoEntry::kUncreate_ : UndoEntry::kCreate;
       inverse->push_back(inv);
     }
-    if (s->erased != erase && s->obj) {
+    if (changes) {
       s->erased = erase;
       impl->fireErased(s->obj, erase);
       for (auto* r : std::vector<OdDbDatabaseReactor*>(impl->reactors)) {

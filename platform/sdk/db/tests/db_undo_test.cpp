@@ -77,6 +77,24 @@ TEST_F(UndoTest, CreationErasureGeometryAndXdataAcrossMarks) {
   EXPECT_FALSE(db->hasRedo());
 }
 
+// A step that made one line and erased it again, beside one it kept:
+// undo takes both away, redo brings back only the kept one.
+TEST_F(UndoTest, ObjectMadeAndErasedInOneStepStaysErasedOnRedo) {
+  db->startUndoRecord(L"draw");
+  OdDbObjectId kept = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  OdDbObjectId dropped = addLine(OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0));
+  dropped.safeOpenObject(OdDb::kForWrite)->erase(true);
+  db->undo();
+  EXPECT_TRUE(kept.isErased());
+  EXPECT_TRUE(dropped.isErased());
+  db->redo();
+  EXPECT_FALSE(kept.isErased());
+  EXPECT_TRUE(dropped.isErased());
+  db->undo();
+  EXPECT_TRUE(kept.isErased());
+  EXPECT_TRUE(dropped.isErased());
+}
+
 TEST_F(UndoTest, UndoBackStopsAtTheLastMark) {
   OdDbObjectId id = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
   db->startUndoRecord(L"mark");
