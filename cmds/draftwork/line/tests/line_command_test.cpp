@@ -20,6 +20,7 @@
 #include "HxEdTestHost.h"
 #include "RxCmdManager.h"
 #include "hxed.h"
+#include "OpenLine.h"
 #include "linecmd.h"
 
 namespace {
@@ -338,6 +339,35 @@ TEST_F(LineCommandTest, RectangleModeGivesTwoPoints) {
     }
     EXPECT_TRUE(made().empty()) << c.name;
   }
+}
+
+// The typed opening of a line: the answer and whether the caller got it.
+TEST_F(LineCommandTest, OpenLineChecksTheClass) {
+  const OdDbObjectId circleId = fixture[0], lineId = fixture[2];
+  OdDbObjectId erased = fixture[3];
+  erased.safeOpenObject(OdDb::kForWrite)->erase(true);
+  struct Case {
+    const char* name;
+    OdDbObjectId id;
+    int mode;
+    int result;
+  } cases[] = {
+      {"line for read", lineId, 0, 0},
+      {"line for write", lineId, 1, 0},
+      {"null id", OdDbObjectId(), 0, 16},
+      {"a circle", circleId, 0, 46},
+  };
+  for (const auto& c : cases) {
+    OdSmartPtr<OdDbLine> line = OdDbLine::createObject();
+    EXPECT_EQ(openLine(line, c.id, c.mode), c.result) << c.name;
+    EXPECT_EQ(line.isNull(), c.result != 0) << c.name;
+    if (!line.isNull()) {
+      EXPECT_EQ(line->isWriteEnabled(), c.mode == 1) << c.name;
+    }
+  }
+  OdSmartPtr<OdDbLine> line;
+  EXPECT_NE(openLine(line, erased, 0), 0);
+  EXPECT_TRUE(line.isNull());
 }
 
 }  // namespace
