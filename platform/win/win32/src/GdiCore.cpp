@@ -163,17 +163,15 @@ void toDevice(const Dc& d, double x, double y, double& dx, double& dy) {
 }
 
 POINT toDevicePt(const Dc& d, int x, int y) {
-  if (d.st.mapMode == MM_TEXT) return POINT{x - d.st.winOrg.x + d.st.vpOrg.x, y - d.st.winOrg.y + d.st.vpOrg.y};
   double dx, dy;
   toDevice(d, x, y, dx, dy);
-  return POINT{LONG(std::lround(dx)), LONG(std::lround(dy))};
+  return POINT{LONG(clampInt(std::nearbyint(dx))), LONG(clampInt(std::nearbyint(dy)))};
 }
 
 static POINT toLogicalPt(const Dc& d, int x, int y) {
-  if (d.st.mapMode == MM_TEXT) return POINT{x - d.st.vpOrg.x + d.st.winOrg.x, y - d.st.vpOrg.y + d.st.winOrg.y};
-  double sx = scaleX(d), sy = scaleY(d);
-  return POINT{LONG(std::lround((x - d.st.vpOrg.x) / (sx ? sx : 1) + d.st.winOrg.x)),
-               LONG(std::lround((y - d.st.vpOrg.y) / (sy ? sy : 1) + d.st.winOrg.y))};
+  double sx = d.st.mapMode == MM_TEXT ? 1 : scaleX(d), sy = d.st.mapMode == MM_TEXT ? 1 : scaleY(d);
+  return POINT{LONG(clampInt(std::nearbyint((double(x) - d.st.vpOrg.x) / (sx ? sx : 1) + d.st.winOrg.x))),
+               LONG(clampInt(std::nearbyint((double(y) - d.st.vpOrg.y) / (sy ? sy : 1) + d.st.winOrg.y)))};
 }
 
 // ---- records -------------------------------------------------------------------------------

@@ -17,6 +17,14 @@ namespace hxgdi {
 
 using Px = uint32_t;  // a pixel: 0x00RRGGBB
 
+// A coordinate as an int, far values held at a safe distance.
+inline int clampInt(double v) {
+  if (!(v == v)) return 0;
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return int(v);
+}
+
 inline Px toPx(COLORREF c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 inline COLORREF toRef(Px p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
 inline Px monoOf(Px p) {

@@ -34,6 +34,7 @@ std::shared_ptr<Surface> Surface::makeDevice(int w, int h, bool mono) {
 std::shared_ptr<Surface> Surface::makeDib(const BITMAPINFO* bmi, UINT) {
   if (!bmi) return nullptr;
   const BITMAPINFOHEADER& h = bmi->bmiHeader;
+  if (h.biHeight == INT32_MIN) return nullptr;
   int w = h.biWidth, ht = std::abs(int(h.biHeight));
   int bpp = h.biBitCount;
   if (w <= 0 || ht <= 0 || int64_t(w) * ht > (int64_t(1) << 28)) return nullptr;
@@ -353,9 +354,9 @@ cairo_t* scratch() {
 }
 
 bool clipRect(const Target& t, double x0, double y0, double x1, double y1, cairo_rectangle_int_t& out) {
-  int ix0 = std::max(t.box.x, int(std::floor(x0)) - 1), iy0 = std::max(t.box.y, int(std::floor(y0)) - 1);
-  int ix1 = std::min(t.box.x + t.box.width, int(std::ceil(x1)) + 1);
-  int iy1 = std::min(t.box.y + t.box.height, int(std::ceil(y1)) + 1);
+  int ix0 = std::max(t.box.x, clampInt(std::floor(x0)) - 1), iy0 = std::max(t.box.y, clampInt(std::floor(y0)) - 1);
+  int ix1 = std::min(t.box.x + t.box.width, clampInt(std::ceil(x1)) + 1);
+  int iy1 = std::min(t.box.y + t.box.height, clampInt(std::ceil(y1)) + 1);
   if (ix1 <= ix0 || iy1 <= iy0) return false;
   out = {ix0, iy0, ix1 - ix0, iy1 - iy0};
   return true;
@@ -516,8 +517,9 @@ Region regionFromPath(const PathBuilder& build, cairo_fill_rule_t rule) {
   cairo_identity_matrix(sc);
   Region out;
   if (!(x1 > x0) || !(y1 > y0)) return out;
-  int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
-  int w = int(std::ceil(x1)) - ix0 + 1, h = int(std::ceil(y1)) - iy0 + 1;
+  if (x1 - x0 > 1e6 || y1 - y0 > 1e6 || std::fabs(x0) > 1e8 || std::fabs(y0) > 1e8) return out;
+  int ix0 = clampInt(std::floor(x0)), iy0 = clampInt(std::floor(y0));
+  int w = clampInt(std::ceil(x1)) - ix0 + 1, h = clampInt(std::ceil(y1)) - iy0 + 1;
   if (w <= 0 || h <= 0 || int64_t(w) * h > (int64_t(1) << 28)) return out;
   cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* cr = cairo_create(m);
