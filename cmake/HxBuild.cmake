@@ -97,5 +97,5 @@ function(hx_test name)
     set(A_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "HXAD_CONFIG_DIR=${CMAKE_BINARY_DIR}/testconfig/${name};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;${A_ENV}")
+    ENVIRONMENT "HXAD_CONFIG_DIR=${CMAKE_BINARY_DIR}/testconfig/${name};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/win/win32/lsan.supp;${A_ENV}")
 endfunction()

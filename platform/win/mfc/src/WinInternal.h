@@ -149,5 +149,3 @@ void gdiReset();
 typedef void (*HxWindowHook)(HWND hwnd);
 HxWindowHook hxSetCreateHook(HxWindowHook hook);
 HxWindowHook hxSetDestroyHook(HxWindowHook hook);
-typedef void (*HxGdiHook)(void* handle);
-void hxSetGdiDeleteHook(HxGdiHook hook);

@@ -466,6 +466,7 @@ static void destroyRecursive(HWND hwnd) {
   if (s.hoverTrack == hwnd) s.hoverTrack = nullptr;
   if (s.lastMouseTarget == hwnd) s.lastMouseTarget = nullptr;
   if (g_destroyHook) g_destroyHook(hwnd);
+  hxGdiWindowDestroyed(hwnd);
   s.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
 }
 
