@@ -178,11 +178,15 @@ bool supplyTerminal(bool lookAhead) {
     int count = 0;
     const wchar_t* line = el_wgets(g.editor, &count);
     g.tail.clear();
-    if (g_interrupted) {
+    const bool complete = line && count > 0 && line[count - 1] == L'\n';
+    if (g_interrupted && !complete) {
       el_reset(g.editor);
       queueCancel();
       return true;
     }
+    // Ctrl-C just after Enter: the line stands, and the break waits for
+    // what the line runs.
+    g_interrupted = 0;
     if (!line || count <= 0) {
       g.ended = true;
       break;
