@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string errnoText(int e) {
+std::string errnoTextOf(int e) {
   switch (e) {
     case ENOENT:
     case ENOTDIR: return "no such file";
@@ -44,13 +44,13 @@ std::string examine(const std::string& path, char* head, size_t size, size_t* go
     // A directory may refuse reading but still is one.
     struct stat st;
     if (e == EACCES && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "is a directory";
-    return errnoText(e);
+    return errnoTextOf(e);
   }
   struct stat st;
-  std::string problem = ::fstat(fd, &st) != 0 ? errnoText(errno) : kindProblem(st);
+  std::string problem = ::fstat(fd, &st) != 0 ? errnoTextOf(errno) : kindProblem(st);
   if (problem.empty() && head && size) {
     ssize_t n = ::read(fd, head, size);
-    if (n < 0) problem = errnoText(errno);
+    if (n < 0) problem = errnoTextOf(errno);
     else if (got) *got = size_t(n);
   }
   ::close(fd);
@@ -103,11 +103,26 @@ std::string hxOutputFileProblem(const std::string& path) {
   if (path.empty()) return "no file name";
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return kindProblem(st);
-  if (errno != ENOENT) return errnoText(errno);
+  if (errno != ENOENT) return errnoTextOf(errno);
   size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-  if (::stat(folder.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "no such folder" : errnoText(errno);
+  if (::stat(folder.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "no such folder" : errnoTextOf(errno);
   if (!S_ISDIR(st.st_mode)) return "no such folder";
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return errnoText(errno);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return errnoTextOf(errno);
   return std::string();
+}
+
+std::string hxErrnoText(int error) { return errnoTextOf(error); }
+
+std::string hxResultText(int result) {
+  switch (result) {
+    case eFileNotFound: return "no such file";
+    case eCantOpenFile:
+    case eFileAccessErr: return "the file cannot be opened";
+    case eFileWriteError: return "the file cannot be written";
+    case eNoFileName: return "no file name";
+    case eOutOfMemory: return "not enough memory";
+    case eUnsupportedFileFormat: return "binary DXF and DWG files are not supported";
+    default: return "the operation failed";
+  }
 }

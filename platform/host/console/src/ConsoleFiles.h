@@ -22,3 +22,8 @@ std::string hxDrawingReadProblem(int result, const std::string& readerMessage);
 // The file is replaced as a whole, so only a new file or a regular file is
 // a place to save to, in a folder that exists.
 std::string hxOutputFileProblem(const std::string& path);
+
+// A failure of the host, in plain words: from a system error number, or
+// from a result code when there is none.
+std::string hxErrnoText(int error);
+std::string hxResultText(int result);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -84,8 +85,6 @@ void removeDbHelpers() {
   g_hxdb = nullptr;
 }
 
-std::wstring errorText(OdResult r) { return oddbHostApplicationServices()->getErrorDescription(r).str(); }
-
 bool readAll(const std::string& path, std::wstring& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -120,7 +119,7 @@ std::string openDrawing(HxApDocManager* docs, const std::string& file) {
   OdDbDatabasePtr probe = oddbHostApplicationServices()->createDatabase(false);
   OdResult again = probe->readFile(path);
   std::string said = probe->lastFileError().utf8();
-  if (again == eOk) return odToUtf8(errorText(r));
+  if (again == eOk) return hxResultText(r);
   return hxDrawingReadProblem(again, said);
 }
 
@@ -135,10 +134,13 @@ std::string saveDrawing(HxApDocument* doc, const std::string& file, int version)
   OdString path(odFromUtf8(file).c_str());
   // Both write DXF content; the type only follows the name.
   bool dxf = file.size() >= 4 && OdString(odFromUtf8(file.substr(file.size() - 4))).compareNoCase(L".dxf") == 0;
+  errno = 0;
   OdResult r = db->writeFile(path, dxf ? OdDb::kDxf : OdDb::kDwg, v);
+  const int error = errno;
   if (r == eOk) return std::string();
-  std::string said = db->lastFileError().utf8();
-  return said.empty() ? odToUtf8(errorText(r)) : said;
+  // The system's reason when a file operation failed (no room, no
+  // permission), else the result in words.
+  return error ? hxErrnoText(error) : hxResultText(r);
 }
 
 HxConsoleDialogSetup g_dialogSetup = nullptr;
@@ -220,7 +222,7 @@ int hxRunConsole(const HxConsoleOptions& options) {
       return kHxExitUnusable;
     }
   } else if (OdResult r = docs->appContextNewDocument(nullptr); r != eOk) {
-    hxutPrintf(L"Cannot start a new drawing: %s\n", errorText(r).c_str());
+    hxutPrintf(L"Cannot start a new drawing: %s\n", wide(hxResultText(r)).c_str());
     shutdown();
     return kHxExitUnusable;
   }

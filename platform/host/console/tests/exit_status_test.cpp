@@ -155,8 +155,9 @@ TEST(ExitStatusSave, ADrawingIsStillSavedWhenACommandWasLeftAsking) {
   EXPECT_NE(r.out.find("Enter new value for ORTHOMODE <1>:"), std::string::npos) << r.out;
 }
 
-// Run as another user, a drawing we may not read is refused in plain words.
-TEST(ExitStatusSave, ADrawingWithoutReadPermission) {
+// Run as another user, a drawing it may not read and a folder it may not
+// write are refused in plain words.
+TEST(ExitStatusSave, WithoutPermission) {
   if (geteuid() != 0) GTEST_SKIP() << "needs to run a program as another user";
   TempFolder t;
   ASSERT_EQ(chmod(t.path().c_str(), 0755), 0);
@@ -173,6 +174,11 @@ TEST(ExitStatusSave, ADrawingWithoutReadPermission) {
   auto r = runHxad(o);
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("Cannot open drawing " + drawing + ": permission denied\n"), std::string::npos) << r.out;
+  // Nor may it save into a folder it cannot write.
+  o.args = {"-o", t / "out.dxf"};
+  r = runHxad(o);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("Cannot save drawing " + t / "out.dxf" + ": permission denied\n"), std::string::npos) << r.out;
 }
 
 }  // namespace
