@@ -81,6 +81,12 @@ bool supplyStream(bool) {
       g.ended = true;
       break;
     }
+    // Ctrl-C while the line was typed (a terminal whose output goes
+    // elsewhere): the line is dropped and what asks is cancelled.
+    if (hxedUsrBrk()) {
+      queueCancel();
+      return true;
+    }
     text += odFromUtf8(line);
     // The last line may lack its line end; it is not an Enter then.
     if (std::cin.eof()) g.ended = true;

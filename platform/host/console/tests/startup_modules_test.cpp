@@ -101,7 +101,9 @@ TEST(StartupModules, NoModuleListFromAFolderOthersCanWrite) {
     ASSERT_EQ(chmod((config + "/registry.txt").c_str(), c.file), 0);
     auto r = runHxad(o);
     EXPECT_EQ(r.out.find("hxtestmod loaded") != std::string::npos, c.loads) << c.name << "\n" << r.out;
-    if (!c.loads) EXPECT_NE(r.out.find("The configuration folder " + config), std::string::npos) << r.out;
+    if (!c.loads) {
+      EXPECT_NE(r.out.find("The configuration folder " + config), std::string::npos) << r.out;
+    }
   }
 }
 
