@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   libegl-dev libopengl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libtiff-dev
+  libedit-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,18 @@
 #include "ConsoleHost.h"
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "CLmSystem.h"
 #include "ConsoleDialogs.h"
+#include "ConsoleFiles.h"
+#include "ConsoleInput.h"
+#include "ConsoleModules.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "EdCommandStack.h"
@@ -22,39 +29,9 @@
 
 namespace {
 
-const wchar_t kDefaultProfile[] = L"<<Unnamed Profile>>";
-
 // Until drawing commands exist, the built-in sample exercises the module
 // protocol with the test command of the sample module and a variable.
 const wchar_t kSampleScript[] = L"TESTCMD\nOSMODE\n0\n";
-
-std::wstring currentProfile() {
-  CLmSystem* s = CLmSystem::instance();
-  return s ? s->profileName() : std::wstring(kDefaultProfile);
-}
-
-std::vector<std::wstring> profileModules() {
-  std::vector<std::wstring> out;
-  CLmSystem* s = CLmSystem::instance();
-  if (!s) return out;
-  std::wstring path = s->productKey() + L"\\Profiles\\" + currentProfile() + L"\\Modules";
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return out;
-  for (DWORD i = 0;; ++i) {
-    wchar_t name[256];
-    DWORD cchName = 256;
-    DWORD type = 0;
-    wchar_t data[1024];
-    DWORD cbData = sizeof data - sizeof(wchar_t);
-    LONG r = RegEnumValueW(key, i, name, &cchName, nullptr, &type, reinterpret_cast<BYTE*>(data), &cbData);
-    if (r == ERROR_NO_MORE_ITEMS) break;
-    if (r != ERROR_SUCCESS || type != REG_SZ) continue;
-    data[cbData / sizeof(wchar_t)] = 0;
-    if (data[0]) out.push_back(data);
-  }
-  RegCloseKey(key);
-  return out;
-}
 
 bool loadOne(const OdString& file) {
   OdRxModulePtr m = odrxDynamicLinker()->loadModule(file, false);
@@ -108,8 +85,6 @@ void removeDbHelpers() {
   g_hxdb = nullptr;
 }
 
-std::wstring errorText(OdResult r) { return oddbHostApplicationServices()->getErrorDescription(r).str(); }
-
 bool readAll(const std::string& path, std::wstring& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -117,6 +92,55 @@ bool readAll(const std::string& path, std::wstring& out) {
   ss << in.rdbuf();
   out = odFromUtf8(ss.str());
   return true;
+}
+
+std::wstring wide(const std::string& s) { return odFromUtf8(s); }
+
+std::string programFolder() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  buf[n] = 0;
+  std::string p = buf;
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash);
+}
+
+// Opens the drawing given on the command line; answers why it could not
+// be opened, in plain words (empty when it opened).
+std::string openDrawing(HxApDocManager* docs, const std::string& file) {
+  std::string why = hxDrawingFileProblem(file);
+  if (!why.empty()) return why;
+  OdResult r = eOk;
+  OdString path(odFromUtf8(file).c_str());
+  if (docs->openDocument(path.c_str(), HxApDocManager::kOpenNormal, nullptr, &r)) return std::string();
+  // The reader's own account of what it found: read once more, on the
+  // failing path only.
+  OdDbDatabasePtr probe = oddbHostApplicationServices()->createDatabase(false);
+  OdResult again = probe->readFile(path);
+  std::string said = probe->lastFileError().utf8();
+  if (again == eOk) return hxResultText(r);
+  return hxDrawingReadProblem(again, said);
+}
+
+// Saves the current drawing to file in the version asked for, or the one
+// it was read in; answers why it could not be saved (empty when saved).
+std::string saveDrawing(HxApDocument* doc, const std::string& file, int version) {
+  OdDbDatabase* db = doc ? doc->database() : nullptr;
+  if (!db) return "there is no drawing";
+  std::string why = hxOutputFileProblem(file);
+  if (!why.empty()) return why;
+  OdDb::DwgVersion v = version >= 0 ? OdDb::DwgVersion(version) : db->originalFileVersion();
+  OdString path(odFromUtf8(file).c_str());
+  // Both write DXF content; the type only follows the name.
+  bool dxf = file.size() >= 4 && OdString(odFromUtf8(file.substr(file.size() - 4))).compareNoCase(L".dxf") == 0;
+  errno = 0;
+  OdResult r = db->writeFile(path, dxf ? OdDb::kDxf : OdDb::kDwg, v);
+  const int error = errno;
+  if (r == eOk) return std::string();
+  // The system's reason when a file operation failed (no room, no
+  // permission), else the result in words.
+  return error ? hxErrnoText(error) : hxResultText(r);
 }
 
 HxConsoleDialogSetup g_dialogSetup = nullptr;
@@ -140,9 +164,15 @@ std::vector<std::wstring> hxSplitScript(const std::wstring& text) {
 }
 
 int hxLoadStartupModules(const std::vector<std::string>& extra) {
+  std::vector<std::wstring> listed;
+  if (!hxProfileModules(listed)) {
+    // A fresh profile: the system's own modules, installed beside the
+    // program, make up its module list.
+    listed = hxSystemModules(programFolder());
+    if (!listed.empty()) hxSetProfileModules(listed);
+  }
+  for (const auto& m : listed) loadOne(OdString(m));
   int failures = 0;
-  for (const auto& m : profileModules())
-    if (!loadOne(OdString(m))) ++failures;
   for (const auto& m : extra)
     if (!loadOne(OdString(m.c_str()))) ++failures;
   return failures;
@@ -151,6 +181,23 @@ int hxLoadStartupModules(const std::vector<std::string>& extra) {
 void hxConsoleSetDialogSetup(HxConsoleDialogSetup setup) { g_dialogSetup = setup; }
 
 int hxRunConsole(const HxConsoleOptions& options) {
+  // The files of the command line are looked at before anything starts.
+  if (!options.script.empty() && !options.sample) {
+    std::string why = hxInputFileProblem(options.script);
+    if (!why.empty()) {
+      hxutPrintf(L"Cannot read script %s: %s\n", OdString(options.script.c_str()).c_str(), wide(why).c_str());
+      return kHxExitUnusable;
+    }
+  }
+  if (!options.dialogAnswers.empty()) {
+    std::string why = hxInputFileProblem(options.dialogAnswers);
+    if (!why.empty()) {
+      hxutPrintf(L"Cannot read dialog answers %s: %s\n", OdString(options.dialogAnswers.c_str()).c_str(),
+                 wide(why).c_str());
+      return kHxExitUnusable;
+    }
+  }
+
   odrxInitialize();
   hxrxStartup();
   hxedResetHostSession();
@@ -158,60 +205,145 @@ int hxRunConsole(const HxConsoleOptions& options) {
   // Command-line answers starting with "(" go to the interpreter.
   hxlispInitialize();
   installMessageBoxes();
-  hxConsoleInstallDialogAnswers(options.dialogAnswers);
+  if (!hxConsoleInstallDialogAnswers(options.dialogAnswers)) {
+    shutdown();
+    return kHxExitUnusable;
+  }
   installDbHelpers();
   hxedLoadProfileVariables();
   if (g_dialogSetup) g_dialogSetup(options.dialogAnswers);
 
   HxApDocManager* docs = hxDocManagerPtr();
   if (!options.drawing.empty()) {
-    OdResult r = eOk;
-    OdString path(options.drawing.c_str());
-    if (!docs->openDocument(path.c_str(), HxApDocManager::kOpenNormal, nullptr, &r)) {
-      hxutPrintf(L"Cannot open drawing %s: %s\n", path.c_str(), errorText(r).c_str());
+    std::string why = openDrawing(docs, options.drawing);
+    if (!why.empty()) {
+      hxutPrintf(L"Cannot open drawing %s: %s\n", OdString(options.drawing.c_str()).c_str(), wide(why).c_str());
       shutdown();
-      return 1;
+      return kHxExitUnusable;
     }
   } else if (OdResult r = docs->appContextNewDocument(nullptr); r != eOk) {
-    hxutPrintf(L"Cannot start a new drawing: %s\n", errorText(r).c_str());
+    hxutPrintf(L"Cannot start a new drawing: %s\n", wide(hxResultText(r)).c_str());
     shutdown();
-    return 1;
+    return kHxExitUnusable;
   }
 
   std::vector<std::string> modules = options.modules;
   if (options.sample) modules.insert(modules.begin(), "hxtestmod.hxm");
-  hxLoadStartupModules(modules);
+  // A module asked for by name that does not load stops the session
+  // before any input runs.
+  if (hxLoadStartupModules(modules) > 0) {
+    shutdown();
+    return kHxExitUnusable;
+  }
 
   std::wstring input;
-  int source = kHxInputUser;
+  HxConsoleInput kind = HxConsoleInput::kQueued;
   if (options.sample) {
-    input = kSampleScript;
+    hxedQueueText(kSampleScript, kHxInputUser);
   } else if (!options.script.empty()) {
     if (!readAll(options.script, input)) {
-      hxutPrintf(L"Cannot read script %s\n", OdString(options.script.c_str()).c_str());
+      hxutPrintf(L"Cannot read script %s: %s\n", OdString(options.script.c_str()).c_str(),
+                 wide(hxInputFileProblem(options.script)).c_str());
       shutdown();
-      return 1;
+      return kHxExitUnusable;
     }
-    source = kHxInputScript;
+    hxedQueueText(input, kHxInputScript);
   } else {
-    std::stringstream ss;
-    ss << std::cin.rdbuf();
-    input = odFromUtf8(ss.str());
+    kind = hxConsoleStandardInput();
   }
-  hxedQueueText(input, source);
+  hxConsoleStartInput(kind, isatty(STDIN_FILENO) != 0);
   hxedRunCommandLine();
-  hxutPrintf(L"Command: \n");
+  const bool stillAsking = hxedInputRanOut();
+  hxConsoleStopInput();
 
-  int status = 0;
+  int status = stillAsking ? kHxExitStillAsking : kHxExitOk;
+  if (stillAsking)
+    hxutPrintf(L"The input ended while a command was still asking for more.\n");
   if (!options.output.empty()) {
-    OdString out(options.output.c_str());
-    HxApDocument* doc = docs->curDocument();
-    OdResult r = doc ? docs->saveDocument(doc, HxApDocManager::kSaveAs, out.c_str()) : eNoDatabase;
-    if (r != eOk) {
-      hxutPrintf(L"Cannot save drawing %s: %s\n", out.c_str(), errorText(r).c_str());
-      status = 1;
+    std::string why = saveDrawing(docs->curDocument(), options.output, options.dxfVersion);
+    if (!why.empty()) {
+      hxutPrintf(L"Cannot save drawing %s: %s\n", OdString(options.output.c_str()).c_str(), wide(why).c_str());
+      status = kHxExitUnusable;
     }
   }
   shutdown();
   return status;
+}
+
+const char kHxConsoleUsage[] =
+    "usage: hxad [DRAWING] [-s SCRIPT] [-o OUT] [--dxf-version V] [--module FILE]... [--dialogs FILE] [--sample]\n"
+    "\n"
+    "  DRAWING          drawing to open (a new drawing when omitted)\n"
+    "  -s SCRIPT        run the commands of a script file (.scr rules: a space\n"
+    "                   or a line end is Enter) instead of standard input\n"
+    "  -o OUT           save the current drawing to OUT when input ends\n"
+    "  --dxf-version V  the DXF version OUT is saved in: R12, R2000, R2004, R2007,\n"
+    "                   R2010, R2013 or R2018 (default: the drawing's own)\n"
+    "  --module FILE    load a module (repeatable), after the profile's modules\n"
+    "  --dialogs FILE   answers for the dialogs commands open\n"
+    "  --sample         run the built-in sample script\n"
+    "  -h, --help       show this text\n"
+    "\n"
+    "exit status: 0 done; 1 a file or module could not be used, or the save\n"
+    "failed; 2 bad options; 3 a command still asked when the input ended\n";
+
+int hxDxfVersionByName(const std::string& name) {
+  static const struct {
+    const char* name;
+    OdDb::DwgVersion version;
+  } kVersions[] = {
+      {"R12", OdDb::vAC09},   {"R2000", OdDb::vAC15}, {"R2004", OdDb::vAC18}, {"R2007", OdDb::vAC21},
+      {"R2010", OdDb::vAC24}, {"R2013", OdDb::vAC27}, {"R2018", OdDb::vAC32},
+  };
+  std::string upper = name;
+  for (auto& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& v : kVersions)
+    if (upper == v.name) return int(v.version);
+  return -1;
+}
+
+bool hxParseConsoleArgs(int argc, const char* const* argv, HxConsoleOptions& options, std::string& message) {
+  options = HxConsoleOptions();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        message = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "-h" || a == "--help") {
+      options.help = true;
+    } else if (a == "-s") {
+      if (!value(options.script)) return false;
+    } else if (a == "-o") {
+      if (!value(options.output)) return false;
+    } else if (a == "--module") {
+      if (!value(v)) return false;
+      options.modules.push_back(v);
+    } else if (a == "--dialogs") {
+      if (!value(options.dialogAnswers)) return false;
+    } else if (a == "--dxf-version") {
+      if (!value(v)) return false;
+      options.dxfVersion = hxDxfVersionByName(v);
+      if (options.dxfVersion < 0) {
+        message = "unknown DXF version " + v + " (R12, R2000, R2004, R2007, R2010, R2013 or R2018)";
+        return false;
+      }
+    } else if (a == "--sample") {
+      options.sample = true;
+    } else if (!a.empty() && a[0] == '-') {
+      message = "unknown option " + a;
+      return false;
+    } else if (options.drawing.empty()) {
+      options.drawing = a;
+    } else {
+      message = "more than one drawing given";
+      return false;
+    }
+  }
+  return true;
 }

@@ -20,7 +20,10 @@ TEST(ConsoleProgram, HelpPrintsUsage) {
   int status = -1;
   std::string out = runShell(kHxad + " --help", &status);
   EXPECT_EQ(status, 0);
-  EXPECT_NE(out.find("usage: hxad [DRAWING] [-s SCRIPT] [-o OUT] [--module FILE]..."), std::string::npos) << out;
+  EXPECT_NE(out.find("usage: hxad [DRAWING] [-s SCRIPT] [-o OUT] [--dxf-version V] [--module FILE]... "
+                     "[--dialogs FILE] [--sample]\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST(ConsoleProgram, RunsTheCommandOfALoadedModule) {
@@ -43,7 +46,8 @@ TEST(ConsoleProgram, BadOptionsAndMissingModules) {
   runShell(kHxad + " --bogus 2>/dev/null", &status);
   EXPECT_EQ(status, 2);
   std::string out = runShell("printf '' | " + kHxad + " --module nosuch.hxm 2>&1", &status);
-  EXPECT_EQ(status, 0);
+  // A module asked for by name that does not load is an error.
+  EXPECT_EQ(status, 1);
   EXPECT_NE(out.find("Cannot load module nosuch.hxm"), std::string::npos) << out;
 }
 
@@ -52,7 +56,10 @@ TEST(ConsoleProgram, VariablesAtThePromptAndUnknownCommands) {
   std::string out = runShell("printf 'OSMODE\\n3\\nNOSUCH\\nOSMODE\\n\\n' | " + kHxad + " 2>&1", &status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("Command: OSMODE\nEnter new value for OSMODE <4133>: 3\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("Unknown command \"NOSUCH\".  Press F1 for help.\nCommand: OSMODE\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Unknown command \"NOSUCH\".  Type a command name, a system variable name or a LISP "
+                     "expression in parentheses.\nCommand: OSMODE\n"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("Enter new value for OSMODE <3>: \n"), std::string::npos) << out;
 }
 

@@ -191,8 +191,16 @@ class HxApDocManagerImpl : public HxApDocManager {
       return nullptr;
     }
     OdString full = absolutePath(path);
-    if (!std::filesystem::exists(std::filesystem::path(full.utf8()))) {
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::status(std::filesystem::path(full.utf8()), ec);
+    if (ec || !std::filesystem::exists(st)) {
       r = eFileNotFound;
+      return nullptr;
+    }
+    // Only a regular file is read as a drawing: a folder or a device
+    // (/dev/zero) is no drawing and must not be read to its end.
+    if (!std::filesystem::is_regular_file(st)) {
+      r = eCantOpenFile;
       return nullptr;
     }
     OdDbDatabasePtr db = oddbHostApplicationServices()->createDatabase(false);

@@ -16,6 +16,9 @@ struct HxTypedAnswer {
   // that allows blanks joins such answers up to the line end).
   bool blankAfter = false;
   int source = kHxInputUser;
+  // The answer is on the screen already (typed at a terminal at the prompt
+  // that reads it): the prompt does not echo it again.
+  bool shown = false;
 };
 
 // Splits script text into answers: a blank or a line end is Enter, an
@@ -23,6 +26,9 @@ struct HxTypedAnswer {
 // line starting with ";" is a comment, and an expression starting with "("
 // runs to its closing parenthesis as one answer.
 std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source = kHxInputScript);
+// True when the text ends inside a LISP expression or a quoted text: the
+// next line belongs to the same answer.
+bool hxedScriptTextIsOpen(const std::wstring& text);
 
 // Appends answers at the end of the input.
 void hxedQueueAnswers(const std::vector<HxTypedAnswer>& answers);
@@ -32,6 +38,18 @@ void hxedQueueText(const std::wstring& scriptText, int source = kHxInputUser);
 size_t hxedPendingAnswers();
 // Drops every answer not read yet.
 void hxedClearInput();
+
+// Where more input comes from once the queued answers are used up: the
+// console reads its next line there and queues it. The supplier answers
+// whether it queued anything; false at the end of the input. With
+// lookAhead the editor only looks at what comes next (a dialog looking for
+// its answers) and the supplier may answer false without the input having
+// ended. Null (the default): the queued answers are all the input.
+typedef bool (*HxInputSupplier)(bool lookAhead);
+HxInputSupplier hxedSetInputSupplier(HxInputSupplier supplier);
+// True once a prompt found the input at its end (it was then answered as
+// cancelled); cleared with the input.
+bool hxedInputRanOut();
 
 // Runs command-prompt input until no answer is left: every answer at the
 // command prompt is a command name (a leading "'" runs it transparently,

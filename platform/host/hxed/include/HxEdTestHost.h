@@ -20,6 +20,7 @@ struct HxEdRunResult {
   std::wstring transcript;   // what this run printed
   int unknownCommands = 0;   // command-prompt answers that named nothing
   size_t unreadAnswers = 0;  // answers the run left unread
+  bool inputRanOut = false;  // a prompt still asked after the answers ran out
   OdDbDatabase* database = nullptr;  // the current drawing afterwards
 };
 

@@ -149,6 +149,9 @@ int hxedNEntSelP2(const wchar_t* prompt, ads_name entity, ads_point point, int p
 int hxedGrRead(int track, int* type, resbuf* result);
 // True (1) once after the user pressed a break key; scripts give "^C".
 int hxedUsrBrk();
+// The break key: the next hxedUsrBrk answers true. Safe to call from a
+// signal handler. Answers whether a break was already waiting to be taken.
+bool hxedRequestUserBreak();
 // Whether Shift, Ctrl or Alt is held for the answer being read (a script
 // writes {shift} or {ctrl} in front of an answer).
 bool lmedIsPressShift();

@@ -47,6 +47,7 @@ HxEdRunResult HxEdTestHost::finish(size_t start) {
   HxEdRunResult r;
   r.transcript = m_all.substr(start);
   r.unreadAnswers = hxedPendingAnswers();
+  r.inputRanOut = hxedInputRanOut();
   r.database = database();
   hxedClearInput();
   return r;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "hxedInternal.h"
 #include "hxedSession.h"
 
 namespace {
@@ -25,7 +26,10 @@ bool findNext(size_t top, Place& at) {
     const auto& seg = segs[k];
     if (seg.empty()) continue;
     if (seg.front().pause) {
-      if (k > 0 && findNext(k - 1, at)) return true;
+      if (k > 0) {
+        if (hxed::segmentsEmpty(k - 1)) hxed::supplyInput(true);
+        if (findNext(k - 1, at)) return true;
+      }
       continue;
     }
     at.segment = k;
@@ -63,7 +67,8 @@ bool hxedPeekAnswer(std::wstring& next) {
   auto& segs = session().segments;
   if (segs.empty()) return false;
   Place at;
-  if (!findNext(segs.size() - 1, at)) return false;
+  // Looking ahead may read the next line of the input.
+  if (!findNext(segs.size() - 1, at) && !(hxed::supplyInput(true) && findNext(segs.size() - 1, at))) return false;
   next = segs[at.segment].front().answer.text;
   return true;
 }
@@ -77,7 +82,8 @@ void hxedTakeAnswer() {
   if (!findNext(segs.size() - 1, at)) return;
   QueuedAnswer a;
   if (!popNext(segs.size() - 1, a)) return;
-  if (hxed::echoOn()) hxed::print(a.answer.text + L"\n");
+  if (a.answer.shown) hxed::lineEndedOnScreen();
+  else if (hxed::echoOn()) hxed::print(a.answer.text + L"\n");
 }
 
 void hxedAddSessionStartHook(HxEdSessionStartHook hook) {

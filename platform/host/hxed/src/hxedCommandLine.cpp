@@ -86,6 +86,17 @@ int runFedAnswers(std::deque<QueuedAnswer> answers) {
   return result;
 }
 
+// Shows the command prompt and asks the supplier for the next input;
+// false at the end of the input (the prompt's line is then ended).
+// Without a supplier the queued answers were the whole input.
+bool supplyInputAtPrompt() {
+  if (!hasInputSupplier()) return false;
+  if (echoOn()) print(text::kCommandPrompt);
+  if (supplyInput(false) && hxedPendingAnswers() > 0) return true;
+  if (echoOn()) print(L"\n");
+  return false;
+}
+
 int currentSource() {
   const Session& s = session();
   return s.lispDepth > 0 || hxedLispActive() ? kHxInputLisp : kHxInputUser;
@@ -212,8 +223,14 @@ int hxedRunCommandLine() {
     }
     // Waiting for the next command is the host's idle time.
     if (s.running.empty()) hxedOnIdle();
-    if (hxedPendingAnswers() == 0) break;
-    ReadAnswer a = readAnswer(text::kCommandPrompt);
+    // The command prompt is shown before more input is read; at the end
+    // of the input its line is closed.
+    bool promptShown = false;
+    if (hxedPendingAnswers() == 0) {
+      if (!supplyInputAtPrompt()) break;
+      promptShown = true;
+    }
+    ReadAnswer a = readAnswer(text::kCommandPrompt, false, promptShown);
     if (a.cancelled) continue;
     int saved = s.scriptDepth;
     if (a.source == kHxInputScript) ++s.scriptDepth;
@@ -446,6 +463,7 @@ void hxedResetHostSession() {
   s.lastRawText.clear();
   s.modifiers = 0;
   s.breakPending = false;
+  hxedUsrBrk();  // a break from the last session is not this one's
   hxed::resetVariables();
   hxed::resetSelections();
   hxedResetDisplayLog();

@@ -59,6 +59,9 @@ bool dbSetErrno(int value);
 bool entityNormal(const OdInt32 name[2], double normal[3]);
 // The prompt text printed last (after its last line end).
 const std::wstring& lastPrompt();
+// The line on the screen was ended without printing: an answer typed at a
+// terminal ends its prompt's line itself.
+void lineEndedOnScreen();
 // The running document's file name (empty while untitled) and whether it
 // has unsaved changes.
 std::wstring documentFileName();

@@ -42,6 +42,11 @@ void print(const std::wstring& text) {
 
 const std::wstring& lastPrompt() { return g_lastPrompt; }
 
+void lineEndedOnScreen() {
+  g_atLineStart = true;
+  g_lastPrompt.clear();
+}
+
 }  // namespace hxed
 
 HxOutputSink hxedSetOutputSink(HxOutputSink s) {

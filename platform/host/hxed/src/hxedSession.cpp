@@ -1,5 +1,6 @@
 #include "hxedSession.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,9 +47,25 @@ InitGet takeInitGet() {
 
 namespace {
 
+HxInputSupplier g_supplier = nullptr;
+
+}  // namespace
+
+bool supplyInput(bool lookAhead) { return g_supplier && g_supplier(lookAhead); }
+bool hasInputSupplier() { return g_supplier != nullptr; }
+
+bool segmentsEmpty(size_t last) {
+  const Session& s = session();
+  for (size_t k = 0; k <= last && k < s.segments.size(); ++k)
+    if (!s.segments[k].empty()) return false;
+  return true;
+}
+
+namespace {
+
 // Pops the next answer: from the top segment, falling through to the
 // segments below when it is empty; a pause marker takes one answer from
-// below it.
+// below it (asking for more input first when there is none below).
 bool popAnswer(QueuedAnswer& out, size_t top) {
   Session& s = session();
   for (size_t k = top + 1; k-- > 0;) {
@@ -57,7 +74,10 @@ bool popAnswer(QueuedAnswer& out, size_t top) {
     QueuedAnswer a = seg.front();
     seg.pop_front();
     if (a.pause) {
-      if (k > 0 && popAnswer(out, k - 1)) return true;
+      if (k > 0) {
+        if (segmentsEmpty(k - 1)) supplyInput(false);
+        if (popAnswer(out, k - 1)) return true;
+      }
       continue;
     }
     out = a;
@@ -97,13 +117,17 @@ bool isCancelText(const std::wstring& t) { return t == L"^C" || t == L"^c" || t 
 
 }  // namespace
 
-ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine) {
+ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine, bool promptShown) {
   Session& s = session();
   for (;;) {
-    if (echoOn()) print(prompt);
+    if (echoOn() && !promptShown) print(prompt);
+    promptShown = false;
     QueuedAnswer qa;
     ReadAnswer r;
-    if (!popAnswer(qa, s.segments.size() - 1)) {
+    bool got = popAnswer(qa, s.segments.size() - 1);
+    if (!got && supplyInput(false)) got = popAnswer(qa, s.segments.size() - 1);
+    if (!got) {
+      s.inputRanOut = true;
       if (++s.consecutiveEofCancels > 10000) {
         std::wstring name = s.running.empty() ? std::wstring() : s.running.back().name;
         std::fputs(odToUtf8(odFormatWide(text::kEndOfInputLoop, name.c_str())).c_str(), stderr);
@@ -120,13 +144,15 @@ ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine) {
     r.modifiers = stripModifiers(r.text);
     r.blankAfter = qa.answer.blankAfter;
     r.source = qa.answer.source;
+    bool shown = qa.answer.shown;
     while (joinLine && r.blankAfter) {
       QueuedAnswer more;
       if (!popAnswer(more, s.segments.size() - 1)) break;
       r.text += L" " + more.answer.text;
       r.blankAfter = more.answer.blankAfter;
     }
-    if (echoOn()) print(r.text + L"\n");
+    if (shown) lineEndedOnScreen();
+    else if (echoOn()) print(r.text + L"\n");
     if (isCancelText(r.text)) {
       if (echoOn()) print(text::kCancel);
       r.cancelled = true;
@@ -184,10 +210,21 @@ int hxedGetInput(wchar_t* result, size_t size) {
 
 int hxedGetInput(wchar_t* result) { return hxedGetInput(result, 132); }
 
+namespace {
+
+// Set from a signal handler: a lock-free flag and nothing else.
+std::atomic<bool> g_breakRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+}  // namespace
+
+bool hxedRequestUserBreak() { return g_breakRequested.exchange(true); }
+
 int hxedUsrBrk() {
   auto& s = session();
   bool b = s.breakPending;
   s.breakPending = false;
+  if (g_breakRequested.exchange(false)) b = true;
   return b ? 1 : 0;
 }
 
@@ -202,8 +239,13 @@ int hxedEatCommandThroat() {
   return RTNORM;
 }
 
-std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source) {
+namespace {
+
+// The script rules; *open tells whether the text ended inside a LISP
+// expression or a quoted text.
+std::vector<HxTypedAnswer> splitScript(const std::wstring& text, int source, bool* open) {
   std::vector<HxTypedAnswer> out;
+  if (open) *open = false;
   std::wstring cur;
   bool inQuotes = false;
   bool lineStart = true;
@@ -246,6 +288,7 @@ std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source)
         } else if (d == L'(') ++depth;
         else if (d == L')' && --depth == 0) break;
       }
+      if (depth > 0 && open) *open = true;
       hadToken = true;
       continue;
     }
@@ -262,8 +305,21 @@ std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source)
     cur += c;
     hadToken = true;
   }
+  if (inQuotes && open) *open = true;
   if (hadToken || !cur.empty()) push(false);
   return out;
+}
+
+}  // namespace
+
+std::vector<HxTypedAnswer> hxedSplitScript(const std::wstring& text, int source) {
+  return splitScript(text, source, nullptr);
+}
+
+bool hxedScriptTextIsOpen(const std::wstring& text) {
+  bool open = false;
+  splitScript(text, kHxInputScript, &open);
+  return open;
 }
 
 void hxedQueueAnswers(const std::vector<HxTypedAnswer>& answers) {
@@ -296,4 +352,13 @@ void hxedClearInput() {
   auto& s = session();
   s.segments.assign(1, {});
   s.consecutiveEofCancels = 0;
+  s.inputRanOut = false;
 }
+
+HxInputSupplier hxedSetInputSupplier(HxInputSupplier supplier) {
+  HxInputSupplier old = hxed::g_supplier;
+  hxed::g_supplier = supplier;
+  return old;
+}
+
+bool hxedInputRanOut() { return session().inputRanOut; }

@@ -45,6 +45,7 @@ struct Session {
   unsigned modifiers = 0;        // of the answer being read
   bool breakPending = false;     // hxedUsrBrk
   int consecutiveEofCancels = 0;
+  bool inputRanOut = false;      // a prompt found no answer left
 
   // Commands.
   struct Running {
@@ -71,7 +72,14 @@ Session& session();
 // With joinLine, answers that ended with a blank are joined (with their
 // blanks) up to the line end: a text prompt that allows blanks. Transparent
 // commands are not looked for then.
-ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine = false);
+// With promptShown the prompt is on the screen already and is not shown
+// again (the first time round).
+ReadAnswer readAnswer(const std::wstring& prompt, bool joinLine = false, bool promptShown = false);
+// Asks the input supplier for more input; true when it queued some.
+bool supplyInput(bool lookAhead);
+bool hasInputSupplier();
+// True when no segment from 0 to last (inclusive) holds an answer.
+bool segmentsEmpty(size_t last);
 // Puts an answer back in front of the input.
 void unreadAnswer(const ReadAnswer& a);
 // The pending hxedInitGet state, cleared for the next call.

@@ -5,7 +5,8 @@
 namespace hxed::text {
 
 inline constexpr const wchar_t* kCommandPrompt = L"Command: ";
-inline constexpr const wchar_t* kUnknownCommand = L"Unknown command \"%s\".  Press F1 for help.\n";
+inline constexpr const wchar_t* kUnknownCommand =
+    L"Unknown command \"%s\".  Type a command name, a system variable name or a LISP expression in parentheses.\n";
 inline constexpr const wchar_t* kCancel = L"*Cancel*\n";
 inline constexpr const wchar_t* kLispUnavailable = L"LISP is not available: %s\n";
 inline constexpr const wchar_t* kNotTransparent = L"** That command may not be invoked transparently **\n";

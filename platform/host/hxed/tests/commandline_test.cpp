@@ -64,7 +64,9 @@ TEST_F(CommandLineTest, VariablesAtTheCommandPromptAndUnknownCommands) {
   EXPECT_EQ(hxedRunCommandLine(), 1);
   EXPECT_EQ(hxedGetVarI(L"OSMODE"), 3);
   EXPECT_NE(out.find(L"Command: OSMODE\nEnter new value for OSMODE <4133>: 3\n"), std::wstring::npos) << out;
-  EXPECT_NE(out.find(L"Unknown command \"NOSUCH\".  Press F1 for help.\nCommand: osmode\n"), std::wstring::npos)
+  EXPECT_NE(out.find(L"Unknown command \"NOSUCH\".  Type a command name, a system variable name or a LISP "
+                     L"expression in parentheses.\nCommand: osmode\n"),
+            std::wstring::npos)
       << out;
   EXPECT_NE(out.find(L"Enter new value for OSMODE <3>: \n"), std::wstring::npos) << out;
   ASSERT_EQ(g_log.size(), 1u);

@@ -69,8 +69,9 @@ bool hxutEnsurePathExist(const wchar_t* folder);
 // result with the first full path that exists.
 bool hxutFindOnPath(const wchar_t* name, const wchar_t* folders, wchar_t* result, size_t size = 260);
 std::wstring hxutGetCurrentDir();
-// The per-user application data folder ($HXAD_CONFIG_DIR, else
-// $XDG_CONFIG_HOME/hxad, else ~/.config/hxad), created on demand; the
+// The per-user application data folder: the registry's configuration
+// folder ($HXAD_CONFIG_DIR, else $XDG_CONFIG_HOME/hxad, else ~/.config/hxad),
+// created on demand with mode 0700; the
 // roaming flag is accepted for the host's spelling and changes nothing.
 std::wstring hxutGetAppDataDir(bool roaming = false);
 bool hxutGetAppDataDir(wchar_t* buffer, bool roaming, size_t size = 260);

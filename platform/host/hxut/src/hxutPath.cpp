@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "OdString.h"
+#include "Win32Registry.h"
 
 namespace fs = std::filesystem;
 
@@ -153,16 +154,9 @@ std::wstring hxutGetCurrentDir() {
 }
 
 std::wstring hxutGetAppDataDir(bool) {
-  std::wstring dir = envDir("HXAD_CONFIG_DIR");
-  if (dir.empty()) {
-    std::wstring xdg = envDir("XDG_CONFIG_HOME");
-    if (!xdg.empty())
-      dir = hxutCombinePath(xdg, L"hxad");
-    else
-      dir = hxutCombinePath(hxutCombinePath(envDir("HOME"), L".config"), L"hxad");
-  }
-  hxutEnsurePathExist(dir.c_str());
-  return dir;
+  // The registry's folder: one place for the user's settings, created
+  // private, with the same fallbacks when HOME is not set.
+  return odFromUtf8(hxConfigFolder());
 }
 
 bool hxutGetAppDataDir(wchar_t* buffer, bool roaming, size_t size) {

@@ -49,7 +49,7 @@ class LispActive {
   ~LispActive() { hxedLispLeave(); }
 };
 
-// A break key (or "^C" in a script) ends a loop that would not end.
+// The break key (Ctrl-C at a terminal) ends a loop that would not end.
 void checkBreak() {
   if (hxedUsrBrk()) throw LispError(L"Function cancelled");
 }
@@ -336,6 +336,8 @@ Ref Interp::applyUsubr(UsubrObj* f, std::vector<Ref>& args) {
   Bindings b;
   for (size_t i = 0; i < f->params.size(); ++i) b.bind(f->params[i].as<SymObj>(), std::move(args[i]));
   for (auto& l : f->locals) b.bind(l.as<SymObj>(), Ref());
+  // Loops written as calls of one's own functions end on a break too.
+  checkBreak();
   return evalBody(f->body);
 }
 
@@ -450,6 +452,7 @@ Ref Interp::evalSpecial(Special s, const Ref& x) {
       Ref result;
       Ref body = cdr(cdr(cdr(x)));
       for (Ref p = list; p.is(Type::Cons); p = cdr(p)) {
+        checkBreak();
         var->value = car(p);
         result = evalBody(body);
       }

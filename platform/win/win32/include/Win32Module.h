@@ -45,5 +45,13 @@ extern "C" typedef const HxResString* (*HxResourceStringsFn)(UINT* count);
     return table;                                                                                     \
   }
 
+// Marks a module built only for tests, once in one of its sources: the
+// console never lists it among the system's own modules that a fresh
+// profile loads. The mark is a section of the file, found without loading
+// it.
+#define HX_TEST_MODULE_MARK                                                                      \
+  extern "C" __attribute__((used, retain, section(".hxtestmodule"))) const char hxTestModuleMark[] = \
+      "test module"
+
 // Looks up a string of a module's table without copying; null when absent.
 const wchar_t* hxFindResourceString(HINSTANCE instance, UINT id);

@@ -1,9 +1,13 @@
 // The registry. Every root key lives in one file under the user's
-// configuration folder ($HXAD_CONFIG_DIR, else $XDG_CONFIG_HOME/hxad, else
-// ~/.config/hxad), rewritten atomically after each change. Key and value
-// names compare without regard to case. String data is counted in bytes of
-// wchar_t, as callers compute it with sizeof.
+// configuration folder (see hxConfigFolderPath), rewritten atomically after
+// each change. Key and value names compare without regard to case. String
+// data is counted in bytes of wchar_t, as callers compute it with sizeof.
+// A folder or file that another user could write is never read (the
+// registry lists the modules the host loads): the registry then lives in
+// memory only.
 #pragma once
+
+#include <string>
 
 #include "Win32Types.h"
 
@@ -74,3 +78,19 @@ DWORD SHDeleteKeyW(HKEY key, LPCWSTR subKey);
 // on next use).
 const char* hxRegistryFilePath();
 void hxRegistryReload();
+
+// The user's configuration folder: $HXAD_CONFIG_DIR, else
+// $XDG_CONFIG_HOME/hxad, else ~/.config/hxad with the home from $HOME or,
+// without it, from the password database; with no home at all
+// $TMPDIR/hxad-config-<uid> (TMPDIR defaulting to /tmp).
+std::string hxConfigFolderPath();
+// The same folder, created with mode 0700 when missing.
+std::string hxConfigFolder();
+// Why a folder may not hold the user's settings, in plain words (empty when
+// it may): it or a folder above it belongs to another user or can be
+// written by others (a folder above may if it is sticky, as /tmp is). A
+// folder that does not exist has no problem.
+std::string hxConfigFolderProblem(const std::string& folder);
+// Creates a folder and the missing folders above it with mode 0700; true
+// when the folder exists afterwards.
+bool hxMakePrivateFolder(const std::string& folder);

@@ -1,9 +1,13 @@
 #include "Win32Registry.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +66,31 @@ struct OpenKey {
   std::vector<std::wstring> path;
 };
 
+
+// A file in the configuration folder is read and replaced only when it is
+// ours: missing, or a regular file that we own and no one else can write.
+bool fileIsOurs(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && st.st_uid == geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+std::string envValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : std::string();
+}
+
+std::string passwordHome() {
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  std::vector<char> buf(16384);
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found || !pw.pw_dir) return std::string();
+  struct stat st;
+  std::string home = pw.pw_dir;
+  if (home.empty() || home == "/" || stat(home.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+  return home;
+}
+
 class Registry {
  public:
   std::recursive_mutex mutex;
@@ -79,6 +108,7 @@ class Registry {
     // HXAD_CONFIG_DIR must not go on writing into the old folder.
     m_file.clear();
     m_dir.clear();
+    m_problem.clear();
     for (auto& r : m_roots) {
       r.children.clear();
       r.values.clear();
@@ -87,13 +117,13 @@ class Registry {
 
   const std::string& filePath() {
     if (m_file.empty()) {
-      std::string dir;
-      if (const char* c = std::getenv("HXAD_CONFIG_DIR"); c && *c) dir = c;
-      else if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = std::string(x) + "/hxad";
-      else if (const char* h = std::getenv("HOME"); h && *h) dir = std::string(h) + "/.config/hxad";
-      else dir = "/tmp/hxad-config";
-      m_dir = dir;
-      m_file = dir + "/registry.txt";
+      m_dir = hxConfigFolderPath();
+      m_file = m_dir + "/registry.txt";
+      m_problem = hxConfigFolderProblem(m_dir);
+      if (m_problem.empty() && !fileIsOurs(m_file)) m_problem = "holds a registry file that is not ours alone";
+      if (!m_problem.empty())
+        std::fprintf(stderr, "The configuration folder %s %s: its settings are not used.\n", m_dir.c_str(),
+                     m_problem.c_str());
     }
     return m_file;
   }
@@ -106,6 +136,9 @@ class Registry {
   bool m_loaded = false;
   Node m_roots[5];
   std::string m_file, m_dir;
+  // Why the folder may not be used (another user could write it); the
+  // registry then lives in memory only.
+  std::string m_problem;
 };
 
 Registry& reg() {
@@ -201,7 +234,9 @@ void writeNode(std::ostream& os, const std::wstring& path, const Node& n) {
 
 void Registry::save() {
   const std::string& file = filePath();
-  mkdir(m_dir.c_str(), 0700);
+  if (!m_problem.empty()) return;
+  // Created private; checked again, as someone may have made it meanwhile.
+  if (!hxMakePrivateFolder(m_dir) || !hxConfigFolderProblem(m_dir).empty() || !fileIsOurs(file)) return;
   std::ostringstream os;
   os << "HXREG 1\n";
   for (size_t i = 0; i < 5; ++i)
@@ -218,7 +253,7 @@ void Registry::save() {
       return;
     }
   }
-  if (std::rename(tmp.c_str(), file.c_str()) != 0) std::remove(tmp.c_str());
+  if (chmod(tmp.c_str(), 0600) != 0 || std::rename(tmp.c_str(), file.c_str()) != 0) std::remove(tmp.c_str());
 }
 
 void Registry::parseLine(const std::string& line, int& curRoot, Node*& cur) {
@@ -288,7 +323,9 @@ void Registry::parseLine(const std::string& line, int& curRoot, Node*& cur) {
 void Registry::load() {
   if (m_loaded) return;
   m_loaded = true;
-  std::ifstream in(filePath(), std::ios::binary);
+  filePath();  // looks up the folder and whether it may be used
+  if (!m_problem.empty()) return;
+  std::ifstream in(m_file, std::ios::binary);
   if (!in) return;
   std::string line;
   if (!std::getline(in, line) || line.rfind("HXREG", 0) != 0) return;  // not ours: start empty
@@ -389,6 +426,58 @@ LONG openOrCreate(HKEY key, LPCWSTR subKey, PHKEY result, bool create, LPDWORD d
 }  // namespace
 
 const char* hxRegistryFilePath() { return reg().filePath().c_str(); }
+
+std::string hxConfigFolderPath() {
+  if (std::string c = envValue("HXAD_CONFIG_DIR"); !c.empty()) return c;
+  if (std::string x = envValue("XDG_CONFIG_HOME"); !x.empty()) return x + "/hxad";
+  std::string home = envValue("HOME");
+  if (home.empty()) home = passwordHome();
+  if (!home.empty()) return home + "/.config/hxad";
+  // No home at all: a folder of our own among the temporary files, which
+  // hxConfigFolderProblem refuses if someone else made it first.
+  std::string tmp = envValue("TMPDIR");
+  if (tmp.empty()) tmp = "/tmp";
+  return tmp + "/hxad-config-" + std::to_string(getuid());
+}
+
+std::string hxConfigFolderProblem(const std::string& folder) {
+  char real[PATH_MAX];
+  if (!realpath(folder.c_str(), real)) return std::string();  // not there: nothing to read
+  std::string p = real;
+  const uid_t me = geteuid();
+  for (bool last = true;; last = false) {
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0) return "cannot be checked";
+    if (!S_ISDIR(st.st_mode)) return "is not a folder";
+    if (st.st_uid != me && st.st_uid != 0) return "belongs to another user";
+    // A folder above may be shared if, like /tmp, only owners may remove
+    // or rename what is in it.
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && (last || !(st.st_mode & S_ISVTX)))
+      return last ? "can be written by other users" : "is in a folder that other users can write";
+    if (p == "/") break;
+    size_t slash = p.rfind('/');
+    p = slash == 0 ? std::string("/") : p.substr(0, slash);
+  }
+  return std::string();
+}
+
+bool hxMakePrivateFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  for (size_t pos = 1;; ++pos) {
+    pos = folder.find('/', pos);
+    std::string part = folder.substr(0, pos);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (pos == std::string::npos) break;
+  }
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string hxConfigFolder() {
+  std::string dir = hxConfigFolderPath();
+  hxMakePrivateFolder(dir);
+  return dir;
+}
 
 void hxRegistryReload() {
   std::lock_guard<std::recursive_mutex> lock(reg().mutex);

@@ -1,5 +1,9 @@
 // Module for the glue tests that exports only the older entry-point name.
 #include "HxModuleGlue.h"
+#include "Win32Module.h"
+
+// Built for the tests only: never one of the system's modules.
+HX_TEST_MODULE_MARK;
 
 namespace {
 int g_count[3] = {0, 0, 0};

@@ -2,6 +2,10 @@
 #include <vector>
 
 #include "HxRxApp.h"
+#include "Win32Module.h"
+
+// Built for the tests only: never one of the system's modules.
+HX_TEST_MODULE_MARK;
 
 namespace {
 std::vector<int> g_log;

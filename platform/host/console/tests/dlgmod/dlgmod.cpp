@@ -9,6 +9,9 @@
 #include "Win32Module.h"
 #include "hxed.h"
 
+// Built for the tests only: never one of the system's modules.
+HX_TEST_MODULE_MARK;
+
 namespace {
 
 const UINT kDialogId = 4100;

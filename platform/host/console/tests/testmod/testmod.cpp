@@ -5,6 +5,9 @@
 #include "Win32Module.h"
 #include "hxed.h"
 
+// Built for the tests only: never one of the system's modules.
+HX_TEST_MODULE_MARK;
+
 namespace {
 
 const HxResString kStrings[] = {

@@ -6,6 +6,10 @@
 
 #include "HxRxApp.h"
 #include "hxed.h"
+#include "Win32Module.h"
+
+// Built for the tests only: never one of the system's modules.
+HX_TEST_MODULE_MARK;
 
 namespace {
 
