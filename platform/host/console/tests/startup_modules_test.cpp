@@ -48,7 +48,7 @@ TEST(StartupModules, AFreshProfileGetsTheSystemModules) {
   TempFolder t;
   RunOptions o;
   o.env["HXAD_CONFIG_DIR"] = t / "config";
-  o.input = "LINE\n";
+  o.input = "LINE\n0,0\n1,1\n\n";
   auto r = runHxad(o);
   EXPECT_EQ(r.status, 0) << r.out;
   // LINE's module is loaded without --module.
