@@ -104,7 +104,7 @@ void beginCommandScope(const std::wstring& name, OdUInt32 flags) {
   bool outer = true;
   for (const auto& o : scopes())
     if (o.undo && o.doc == s.doc) outer = false;
-  if (db && outer && !(flags & kCmdNoUndoMarker) && db->undoRecording()) {
+  if (db && outer && !(flags & kCmdNoUndoMarker) && db->undoRecording() && (db->getUNDOCTL() & 1)) {
     db->startUndoRecord(OdString(name));
     db->blockUndoRecording(true);
     s.undo = true;
@@ -228,6 +228,18 @@ bool dbSetErrno(int value) {
   OdDbDatabase* db = currentDatabase();
   if (!db) return false;
   db->setERRNO(value);
+  return true;
+}
+bool dbGetUndoCtl(int& value) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return false;
+  value = db->getUNDOCTL();
+  return true;
+}
+bool dbSetUndoCtl(int value) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return false;
+  db->setUNDOCTL(OdInt16(value));
   return true;
 }
 }  // namespace hxed

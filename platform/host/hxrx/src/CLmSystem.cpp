@@ -149,6 +149,14 @@ void* CLmSystem::setResourceModule(void* module) {
   return old;
 }
 
+void CLmSystem::pushResourceModule(void* module) { m_resourceStack.push_back(setResourceModule(module)); }
+
+void CLmSystem::popResourceModule() {
+  if (m_resourceStack.empty()) return;
+  setResourceModule(m_resourceStack.back());
+  m_resourceStack.pop_back();
+}
+
 std::wstring CLmSystem::productKey() const { return kProductKey; }
 
 std::wstring CLmSystem::profileName() const {
@@ -281,7 +289,10 @@ void CLmSystem::reset() {
   m_functions = CLmFunctionTable();
   m_sysVars.clear();
   m_paletteSets.clear();
-  m_textEditor = m_tableEditor = m_resourceModule = nullptr;
+  m_textEditor = nullptr;
+  m_tableEditor = nullptr;
+  m_resourceModule = nullptr;
+  m_resourceStack.clear();
   m_messageBox = nullptr;
   m_commandLineShown = true;
   m_quitRequested = false;
