@@ -211,8 +211,10 @@ OdDbObjectId HxEdJig::append(OdDbDatabase* database, bool) {
 
 namespace hxed {
 void installDrawingMessages();
+void installFileAsker();
 void installCommandSender() {
   hxapSetCommandSender([](const wchar_t* text) { hxedPostCommand(text); });
+  installFileAsker();
   installDrawingMessages();
 }
 }  // namespace hxed

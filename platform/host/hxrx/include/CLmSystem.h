@@ -186,6 +186,13 @@ class CLmSystem {
   void quitApplication() { m_quitRequested = true; }
   bool isQuitRequested() const { return m_quitRequested; }
   void clearQuitRequest() { m_quitRequested = false; }
+  // Tells the user that quitting stopped (a drawing was kept open).
+  void quitAbandoned();
+  int quitsAbandoned() const { return m_quitsAbandoned; }
+  // The clean-screen controller: whether the clean screen (the drawing
+  // without toolbars and palettes) is on.
+  bool isCleanScreenOn() const { return m_cleanScreen; }
+  void setCleanScreen(bool on) { m_cleanScreen = on; }
 
   // Script service of the document manager (set by the editor library).
   CLmScriptService* scriptService() const { return m_scriptService; }
@@ -217,6 +224,8 @@ class CLmSystem {
   CLmMessageBoxHandler m_messageBox;
   bool m_commandLineShown = true;
   bool m_quitRequested = false;
+  int m_quitsAbandoned = 0;
+  bool m_cleanScreen = false;
   CLmScriptService* m_scriptService = nullptr;
   std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};

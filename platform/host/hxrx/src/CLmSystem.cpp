@@ -149,6 +149,11 @@ void* CLmSystem::setResourceModule(void* module) {
   return old;
 }
 
+void CLmSystem::quitAbandoned() {
+  ++m_quitsAbandoned;
+  messageBox(title(), L"Quitting stopped: a drawing is still open.", kHxMbOk);
+}
+
 void CLmSystem::pushResourceModule(void* module) { m_resourceStack.push_back(setResourceModule(module)); }
 
 void CLmSystem::popResourceModule() {
@@ -296,6 +301,8 @@ void CLmSystem::reset() {
   m_messageBox = nullptr;
   m_commandLineShown = true;
   m_quitRequested = false;
+  m_quitsAbandoned = 0;
+  m_cleanScreen = false;
   m_scriptService = nullptr;
   m_plotStyles.reset();
   for (auto& h : m_updateHooks) h = nullptr;
