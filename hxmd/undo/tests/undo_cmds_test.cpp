@@ -196,6 +196,26 @@ TEST_F(UndoCommands, UInsideAnOpenGroupTakesBackItsLastStepOnly) {
   EXPECT_EQ(count(), 0u);
 }
 
+TEST_F(UndoCommands, AGroupBegunFromLispStaysOpenUntilEnd) {
+  line(0);
+  host.run(L"(command \"UNDO\" \"BE\")");
+  EXPECT_EQ(undoCtl() & 8, 8);
+  line(1);
+  line(2);
+  host.run(L"(command \"UNDO\" \"E\")");
+  EXPECT_EQ(undoCtl() & 8, 0);
+  host.run(L"U");
+  EXPECT_EQ(count(), 1u);
+  // Begun and ended in one expression: one step.
+  host.run(
+      L"(progn (command \"UNDO\" \"BE\") (entmake '((0 . \"POINT\") (10 1.0 1.0 0.0)))"
+      L" (entmake '((0 . \"POINT\") (10 2.0 2.0 0.0))) (command \"UNDO\" \"E\"))");
+  EXPECT_EQ(count(), 3u);
+  EXPECT_EQ(undoCtl() & 8, 0);
+  host.run(L"U");
+  EXPECT_EQ(count(), 1u);
+}
+
 TEST_F(UndoCommands, ControlNoneClearsTheHistoryAndTurnsTheCommandsOff) {
   line(0);
   HxEdRunResult r = host.run(L"UNDO", {L"C", L"None"});
