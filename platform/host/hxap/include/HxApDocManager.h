@@ -143,9 +143,14 @@ class HxApDocManager {
   virtual OdResult unlockDocument(HxApDocument* doc) = 0;
 
   // The host's own NEW (from the default template) and OPEN (asks for
-  // the file on the command line).
+  // the file, see hxapSetFileAsker).
   virtual OdResult newDocument() = 0;
   virtual OdResult openDocument() = 0;
+  // Opens a drawing the host asks the user for: kOpenNormal as OPEN,
+  // kOpenRecover reads a damaged drawing with its errors repaired,
+  // kOpenDxfImport makes an untitled drawing of a DXF file. eUserBreak when
+  // no file was chosen.
+  virtual OdResult openDocumentWithMode(OpenMode mode) = 0;
   // A new document from a template path (empty: the default drawing);
   // eOk on success. The new document becomes current.
   virtual OdResult appContextNewDocument(const wchar_t* templatePath) = 0;
@@ -154,7 +159,10 @@ class HxApDocManager {
   virtual HxApDocument* openDocument(const wchar_t* path, OpenMode mode, const wchar_t* password = nullptr,
                                      OdResult* result = nullptr) = 0;
   // Saves a document: quick save to its file (save as when untitled),
-  // save and save as to fileName (its own file when null), DXF to fileName.
+  // save and save as to fileName, DXF to fileName. Without fileName, save,
+  // save as (with the file format) and DXF ask for the name (their own
+  // file when nothing can ask); eUserBreak when none was given, the
+  // document's own file then untouched.
   virtual OdResult saveDocument(HxApDocument* doc, SaveMode mode, const wchar_t* fileName = nullptr) = 0;
   // Closes a document. With unsaved changes it first asks whether to save
   // them (yes saves, no discards, cancel keeps the document open and
@@ -186,6 +194,20 @@ OdResult hxapUnlockDocument(HxApDocument* doc);
 // library installs itself.
 typedef void (*HxApCommandSender)(const wchar_t* text);
 void hxapSetCommandSender(HxApCommandSender sender);
+
+// A file the document manager needs from the user: the editor library
+// installs the asking (the command line, or the file dialog). The asker
+// fills path (and, for save as, format) and answers true, or answers false
+// when the user gave none.
+struct HxApFileRequest {
+  enum Kind { kOpen, kRecover, kDxfImport, kSave, kSaveAs, kDxfOut };
+  Kind kind = kOpen;
+  OdString defaultName;                                     // proposed
+  HxApDocument::SaveFormat format = HxApDocument::kNative;  // in: current
+  OdString path;                                            // out
+};
+typedef bool (*HxApFileAsker)(HxApFileRequest& request);
+void hxapSetFileAsker(HxApFileAsker asker);
 // Closes every document without asking and forgets the reactors (the
 // host's shutdown, and tests).
 void hxapResetDocuments();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CLmSystem.h"
+#include "DbAudit.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "HxEdInputPoint.h"
@@ -43,6 +44,7 @@ void HxApDocument::setUserData(const wchar_t* key, void* value) {
 namespace {
 
 HxApCommandSender g_sender = nullptr;
+HxApFileAsker g_fileAsker = nullptr;
 
 OdDb::DwgVersion versionOf(HxApDocument::SaveFormat f) {
   switch (f) {
@@ -157,10 +159,18 @@ class HxApDocManagerImpl : public HxApDocManager {
 
   OdResult newDocument() override { return appContextNewDocument(nullptr); }
 
-  OdResult openDocument() override {
-    // The console has no file dialog: the host's OPEN asks on the command
-    // line through the editor (the OPEN command), not here.
-    return eNotApplicable;
+  OdResult openDocument() override { return openDocumentWithMode(kOpenNormal); }
+
+  OdResult openDocumentWithMode(OpenMode mode) override {
+    HxApFileRequest request;
+    request.kind = mode == kOpenRecover     ? HxApFileRequest::kRecover
+                   : mode == kOpenDxfImport ? HxApFileRequest::kDxfImport
+                                            : HxApFileRequest::kOpen;
+    if (!g_fileAsker) return eNotApplicable;
+    if (!g_fileAsker(request) || request.path.isEmpty()) return eUserBreak;
+    OdResult r = eOk;
+    openDocument(request.path.c_str(), mode, nullptr, &r);
+    return r;
   }
 
   OdResult appContextNewDocument(const wchar_t* templatePath) override {
@@ -204,9 +214,19 @@ class HxApDocManagerImpl : public HxApDocManager {
       return nullptr;
     }
     OdDbDatabasePtr db = oddbHostApplicationServices()->createDatabase(false);
-    r = db->readFile(full);
-    if (r != eOk) return nullptr;
-    db->setDBMOD(0);
+    if (mode == kOpenRecover) {
+      // Recovery repairs what the audit finds; the repaired drawing counts
+      // as changed.
+      OdDbAuditInfo audit;
+      audit.setFixErrors(true);
+      r = db->readFile(full, &audit);
+      if (r != eOk) return nullptr;
+      db->setDBMOD(audit.numFixes() > 0 ? 1 : 0);
+    } else {
+      r = db->readFile(full);
+      if (r != eOk) return nullptr;
+      db->setDBMOD(0);
+    }
     // A DXF import gives an untitled drawing; the other modes open the
     // file itself.
     bool import = mode == kOpenDxfImport;
@@ -220,6 +240,28 @@ class HxApDocManagerImpl : public HxApDocManager {
 
   OdResult saveDocument(HxApDocument* doc, SaveMode mode, const wchar_t* fileName) override {
     if (!owns(doc) || !doc->database()) return eInvalidInput;
+    // Without a name, save, save as, DXF out and the first save of an
+    // untitled drawing ask for one.
+    OdString asked;
+    if (!(fileName && *fileName) && g_fileAsker && (mode != kQuickSave || doc->fileName().isEmpty())) {
+      HxApFileRequest request;
+      request.kind = mode == kSaveDxf ? HxApFileRequest::kDxfOut
+                     : mode == kSave  ? HxApFileRequest::kSave
+                                      : HxApFileRequest::kSaveAs;
+      OdString base = doc->fileName().isEmpty() ? doc->docTitle() : doc->fileName();
+      if (mode == kSaveDxf) {
+        int dot = base.reverseFind(L'.');
+        int slash = std::max(base.reverseFind(L'/'), base.reverseFind(L'\\'));
+        if (dot > slash) base = base.left(dot);
+        base += L".dxf";
+      }
+      request.defaultName = base;
+      request.format = doc->m_saveFormat;
+      if (!g_fileAsker(request) || request.path.isEmpty()) return eUserBreak;
+      asked = request.path;
+      if (request.kind == HxApFileRequest::kSaveAs) doc->m_saveFormat = request.format;
+      fileName = asked.c_str();
+    }
     OdString target = fileName && *fileName ? absolutePath(fileName) : doc->fileName();
     if (mode == kQuickSave && !doc->fileName().isEmpty()) target = doc->fileName();
     if (target.isEmpty()) target = absolutePath(doc->docTitle().c_str());
@@ -342,6 +384,8 @@ HxApDocManager* hxDocManagerPtr() { return &manager(); }
 void hxapResetDocuments() { manager().reset(); }
 
 void hxapSetCommandSender(HxApCommandSender sender) { g_sender = sender; }
+
+void hxapSetFileAsker(HxApFileAsker asker) { g_fileAsker = asker; }
 
 OdResult hxapSaveAsDocument(HxApDocument* doc, const wchar_t* fileName, HxApDocument::SaveFormat format) {
   if (!doc) return eInvalidInput;

@@ -12,6 +12,7 @@
 class CWinApp;
 class CMDIFrameWnd;
 class CWnd;
+struct MSG;
 
 // The host application object (AfxGetApp() after the first call); its
 // m_pMainWnd is the main frame.
@@ -34,3 +35,14 @@ bool hxedRemoveOnIdleWinMsg(HxEdOnIdleFn fn);
 // Runs every idle function once, in order of registration (a function
 // removed by an earlier one in the same round is not called).
 void hxedOnIdle();
+
+// Window-message filters: functions that see each window message before
+// the host handles it; one that answers true has consumed it. Registered
+// once each (false the second time); removing one that is not registered
+// answers false.
+typedef bool (*HxEdFilterWinMsgFn)(MSG* message);
+bool hxedRegisterFilterWinMsg(HxEdFilterWinMsgFn fn);
+bool hxedRemoveFilterWinMsg(HxEdFilterWinMsgFn fn);
+// Offers a message to the filters in order of registration; true when one
+// consumed it (the later ones then do not see it).
+bool hxedFilterWinMsg(MSG* message);

@@ -226,6 +226,17 @@ int hxedSetEnv(const wchar_t* name, const wchar_t* value);
 // folder, along ACADPREFIX and the support folders. RTNORM with the full
 // path, RTERROR when not found.
 int hxedFindFile(const wchar_t* name, wchar_t* result, size_t size = 260);
+// The host's file dialog. The console asks on the command line: the title
+// with the default name as the prompt, the answer a path (quotes removed;
+// a name without an extension gets the first of ext, a list like
+// "dwg;dxf"). Flags bit 1: a file to create (replacing one that exists is
+// asked first); otherwise the file must exist (looked up as hxedFindFile
+// does). RTNORM with the path as an RTSTR in result (freed with the
+// buffer), RTNONE for Enter without a default, RTCAN. The dialog name
+// keeps the dialog's settings in a host with dialogs.
+int hxedGetFileD(const wchar_t* title, const wchar_t* defaultName, const wchar_t* ext, int flags, resbuf* result);
+int hxedGetFileNavDialog(const wchar_t* title, const wchar_t* defaultName, const wchar_t* ext,
+                         const wchar_t* dialogName, int flags, resbuf* result);
 
 // ---------------------------------------------------------------------------
 // Display. The console draws nothing; each request is recorded so that

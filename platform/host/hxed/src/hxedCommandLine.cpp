@@ -180,9 +180,14 @@ int hxedRunCommandPromptAnswer(const std::wstring& answer) {
       return RTERROR;
     }
     odedEditor()->fire_lispWillStart(OdString(t));
+    // An expression typed at the command prompt is one undo step, with the
+    // commands it runs, as a command is.
+    const bool outermost = s.running.empty() && s.lispDepth == 0;
+    if (outermost) beginCommandScope(L"LISP", kCmdNoInternalLock);
     ++s.lispDepth;
     int r = g_lisp(t.c_str());
     --s.lispDepth;
+    if (outermost) endCommandScope(L"LISP", kCmdNoInternalLock);
     if (r == RTNORM)
       odedEditor()->fire_lispEnded();
     else

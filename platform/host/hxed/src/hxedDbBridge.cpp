@@ -83,7 +83,11 @@ struct Scope {
   HxApDocument* doc = nullptr;
   bool locked = false;
   bool undo = false;
+  bool groupBefore = false;  // an UNDO BEgin group was open when it began
 };
+
+// UNDOCTL bit of an open UNDO BEgin group.
+const int kUndoGroupOpen = 8;
 std::vector<Scope>& scopes() {
   static std::vector<Scope> s;
   return s;
@@ -104,7 +108,8 @@ void beginCommandScope(const std::wstring& name, OdUInt32 flags) {
   bool outer = true;
   for (const auto& o : scopes())
     if (o.undo && o.doc == s.doc) outer = false;
-  if (db && outer && !(flags & kCmdNoUndoMarker) && db->undoRecording()) {
+  if (db && outer && !(flags & kCmdNoUndoMarker) && db->undoRecording() && (db->getUNDOCTL() & 1)) {
+    s.groupBefore = (db->getUNDOCTL() & kUndoGroupOpen) != 0;
     db->startUndoRecord(OdString(name));
     db->blockUndoRecording(true);
     s.undo = true;
@@ -122,7 +127,11 @@ void endCommandScope(const std::wstring&, OdUInt32) {
   for (; !it->done(); it->step())
     if (it->document() == s.doc) alive = true;
   if (!alive) return;
-  if (s.undo && s.doc->database() && s.doc->database()->isUndoBlockStarted()) s.doc->database()->blockUndoRecording(false);
+  // UNDO BEgin run inside the scope (a LISP expression) closed the scope's
+  // block and opened the group's: the group stays open.
+  OdDbDatabase* db = s.doc->database();
+  bool groupOpened = db && !s.groupBefore && (db->getUNDOCTL() & kUndoGroupOpen);
+  if (s.undo && db && db->isUndoBlockStarted() && !groupOpened) db->blockUndoRecording(false);
   if (s.locked) hxDocManagerPtr()->unlockDocument(s.doc);
 }
 
@@ -211,8 +220,10 @@ OdDbObjectId HxEdJig::append(OdDbDatabase* database, bool) {
 
 namespace hxed {
 void installDrawingMessages();
+void installFileAsker();
 void installCommandSender() {
   hxapSetCommandSender([](const wchar_t* text) { hxedPostCommand(text); });
+  installFileAsker();
   installDrawingMessages();
 }
 }  // namespace hxed
@@ -228,6 +239,18 @@ bool dbSetErrno(int value) {
   OdDbDatabase* db = currentDatabase();
   if (!db) return false;
   db->setERRNO(value);
+  return true;
+}
+bool dbGetUndoCtl(int& value) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return false;
+  value = db->getUNDOCTL();
+  return true;
+}
+bool dbSetUndoCtl(int value) {
+  OdDbDatabase* db = currentDatabase();
+  if (!db) return false;
+  db->setUNDOCTL(OdInt16(value));
   return true;
 }
 }  // namespace hxed

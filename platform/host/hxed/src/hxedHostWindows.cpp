@@ -94,3 +94,34 @@ HWND gds_getmainhwnd() {
   CMDIFrameWnd* frame = hxedGetHxadFrame();
   return frame ? frame->GetSafeHwnd() : nullptr;
 }
+
+namespace {
+std::vector<HxEdFilterWinMsgFn>& filterFunctions() {
+  static std::vector<HxEdFilterWinMsgFn> s_fns;
+  return s_fns;
+}
+}  // namespace
+
+bool hxedRegisterFilterWinMsg(HxEdFilterWinMsgFn fn) {
+  auto& fns = filterFunctions();
+  if (!fn || std::find(fns.begin(), fns.end(), fn) != fns.end()) return false;
+  fns.push_back(fn);
+  return true;
+}
+
+bool hxedRemoveFilterWinMsg(HxEdFilterWinMsgFn fn) {
+  auto& fns = filterFunctions();
+  auto it = std::find(fns.begin(), fns.end(), fn);
+  if (it == fns.end()) return false;
+  fns.erase(it);
+  return true;
+}
+
+bool hxedFilterWinMsg(MSG* message) {
+  std::vector<HxEdFilterWinMsgFn> round = filterFunctions();
+  for (HxEdFilterWinMsgFn fn : round) {
+    auto& fns = filterFunctions();
+    if (std::find(fns.begin(), fns.end(), fn) != fns.end() && fn(message)) return true;
+  }
+  return false;
+}

@@ -55,6 +55,10 @@ int dbSetVar(const std::wstring& name, const resbuf* value);
 // ERRNO of the current drawing's database (false without one).
 bool dbGetErrno(int& value);
 bool dbSetErrno(int value);
+// UNDOCTL lives in the current drawing's database (its undo history's
+// setting); false without a drawing.
+bool dbGetUndoCtl(int& value);
+bool dbSetUndoCtl(int value);
 // The extrusion direction of an object, by name.
 bool entityNormal(const OdInt32 name[2], double normal[3]);
 // The prompt text printed last (after its last line end).

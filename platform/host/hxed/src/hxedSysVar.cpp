@@ -262,6 +262,8 @@ bool computed(const std::wstring& n, resbuf* rb) {
   if (n == L"CMDACTIVE") return setShort(cmdActive());
   int err = 0;
   if (n == L"ERRNO" && dbGetErrno(err)) return setShort(err);
+  int undoCtl = 0;
+  if (n == L"UNDOCTL" && dbGetUndoCtl(undoCtl)) return setShort(undoCtl);
   if (n == L"CMDNAMES") {
     std::wstring names;
     for (const auto& r : session().running) names += (names.empty() ? L"" : L"'") + r.name;
@@ -339,6 +341,9 @@ int writeVar(const std::wstring& n, const resbuf* value, OdString* error, bool f
   if (!inRange(*d, v, error)) return RTERROR;
   // ERRNO belongs to the working database, where the libraries set it.
   if (n == L"ERRNO") dbSetErrno(int(v.i));
+  // UNDOCTL is the current drawing's undo setting; the table's value
+  // stands only while no drawing is open.
+  if (n == L"UNDOCTL" && dbSetUndoCtl(int(v.i))) return RTNORM;
   if (d->home == kHxVarDrawing && dbHasVar(n)) {
     resbuf rb{};
     toResbuf(v, &rb);

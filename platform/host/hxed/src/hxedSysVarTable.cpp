@@ -487,6 +487,7 @@ const HxSysVarDef kTable[] = {
     {L"UCSVP", kHxVarShort, L"1", L"0..1", false, kHxVarDrawing, true},
     {L"UCSXDIR", kHxVarPoint3d, L"1.0,0.0,0.0", L"", true, kHxVarDrawing, true},
     {L"UCSYDIR", kHxVarPoint3d, L"0.0,1.0,0.0", L"", true, kHxVarDrawing, true},
+    // Kept by each drawing's database for its undo history, never saved.
     {L"UNDOCTL", kHxVarShort, L"21", L"0..63 (bits)", true, kHxVarSession, true},
     {L"UNITMODE", kHxVarShort, L"0", L"0..1", false, kHxVarDrawing, true},
     {L"UPDATETHUMBNAIL", kHxVarShort, L"15", L"0..31 (bits)", false, kHxVarDrawing, true},

@@ -37,6 +37,18 @@ inline constexpr const wchar_t* kNoNegative = L"Value must be positive.\n";
 inline constexpr const wchar_t* kNoSnapPoint = L"No %s snap point found.\n";
 inline constexpr const wchar_t* kNothingFound = L"Nothing found.\n";
 
+// Files asked for on the command line.
+inline constexpr const wchar_t* kFileNotFound = L"Cannot find the file \"%s\".\n";
+inline constexpr const wchar_t* kFileExists = L"%s already exists.\nDo you want to replace it?";
+inline constexpr const wchar_t* kOpenDrawing = L"Enter name of drawing to open";
+inline constexpr const wchar_t* kRecoverDrawing = L"Enter name of drawing to recover";
+inline constexpr const wchar_t* kImportDxf = L"Enter name of DXF file to import";
+inline constexpr const wchar_t* kSaveDrawing = L"Save drawing as";
+inline constexpr const wchar_t* kSaveDxf = L"Save DXF file as";
+inline constexpr const wchar_t* kFileFormat =
+    L"\nEnter file format [R12/2000/2004/2007/2010/2013/2018] <%s>: ";
+inline constexpr const wchar_t* kFileFormatKeywords = L"R12 2000 2004 2007 2010 2013 2018 _R12 2000 2004 2007 2010 2013 2018";
+
 // Selection.
 inline constexpr const wchar_t* kFound = L"%d found\n";
 inline constexpr const wchar_t* kFoundDuplicates = L"%d found (%d duplicate), %d total\n";

@@ -55,6 +55,59 @@ class CLmScriptRunner {
 
 class CLmPlotStyleService;
 
+// Services that the general command library publishes in the registry:
+// the slide service ("CLmSlide") and the options service ("CLmOptions").
+// Their operations come with the commands that use them.
+class CLmSlide {
+ public:
+  virtual ~CLmSlide() = default;
+};
+class CLmOptions {
+ public:
+  virtual ~CLmOptions() = default;
+};
+
+// The in-place text editor the host edits text objects with; a module
+// installs one in the host's slot and deletes it when it unloads.
+class CLmTextEditor {
+ public:
+  virtual ~CLmTextEditor() = default;
+};
+
+// The in-place table editor the host edits table cells with: the table
+// being edited, the selected cell range and the paste state, which the
+// clipboard commands read; a module installs one in the host's slot.
+class CLmTableEditor {
+ public:
+  virtual ~CLmTableEditor() = default;
+  // Closes the cell window when one is open and ends the editing: the cell
+  // range becomes empty.
+  virtual void endEdit() { setCellRange(-1, -1, -1, -1); }
+  // The table's object id as an old id (0: none).
+  OdUInt32 tableId() const { return m_tableId; }
+  void setTableId(OdUInt32 id) { m_tableId = id; }
+  // The selected cells: top row, left column, bottom row, right column
+  // (-1: none).
+  void cellRange(int& top, int& left, int& bottom, int& right) const {
+    top = m_range[0];
+    left = m_range[1];
+    bottom = m_range[2];
+    right = m_range[3];
+  }
+  void setCellRange(int top, int left, int bottom, int right) {
+    m_range[0] = top;
+    m_range[1] = left;
+    m_range[2] = bottom;
+    m_range[3] = right;
+  }
+  // Set by a paste into cells whose data comes from a table copy.
+  unsigned char pasteFromTableCopy = 0;
+
+ private:
+  OdUInt32 m_tableId = 0;
+  int m_range[4] = {-1, -1, -1, -1};
+};
+
 class CLmScriptService {
  public:
   virtual ~CLmScriptService() = default;
@@ -95,15 +148,20 @@ class CLmSystem {
   void paletteSet(void* paletteSet, int add);
   const std::vector<void*>& paletteSets() const { return m_paletteSets; }
 
-  // In-place editor slots.
-  void* textEditor() const { return m_textEditor; }
-  void setTextEditor(void* editor) { m_textEditor = editor; }
-  void* tableEditor() const { return m_tableEditor; }
-  void setTableEditor(void* editor) { m_tableEditor = editor; }
+  // In-place editor slots (the registry keeps the pointers only).
+  CLmTextEditor* textEditor() const { return m_textEditor; }
+  void setTextEditor(CLmTextEditor* editor) { m_textEditor = editor; }
+  CLmTableEditor* tableEditor() const { return m_tableEditor; }
+  void setTableEditor(CLmTableEditor* editor) { m_tableEditor = editor; }
 
   // Resource module for dialogs, menus and icons; answers the previous one.
   void* setResourceModule(void* module);
   void* resourceModule() const { return m_resourceModule; }
+  // The same around code that loads a module's resources: push makes the
+  // module current, pop restores the one current before the last push
+  // (nothing when no push is open).
+  void pushResourceModule(void* module);
+  void popResourceModule();
 
   // Application information.
   const wchar_t* title() const { return L"hxad"; }
@@ -128,6 +186,13 @@ class CLmSystem {
   void quitApplication() { m_quitRequested = true; }
   bool isQuitRequested() const { return m_quitRequested; }
   void clearQuitRequest() { m_quitRequested = false; }
+  // Tells the user that quitting stopped (a drawing was kept open).
+  void quitAbandoned();
+  int quitsAbandoned() const { return m_quitsAbandoned; }
+  // The clean-screen controller: whether the clean screen (the drawing
+  // without toolbars and palettes) is on.
+  bool isCleanScreenOn() const { return m_cleanScreen; }
+  void setCleanScreen(bool on) { m_cleanScreen = on; }
 
   // Script service of the document manager (set by the editor library).
   CLmScriptService* scriptService() const { return m_scriptService; }
@@ -152,12 +217,15 @@ class CLmSystem {
   CLmFunctionTable m_functions;
   std::vector<std::pair<std::wstring, SysVarCallback>> m_sysVars;
   std::vector<void*> m_paletteSets;
-  void* m_textEditor = nullptr;
-  void* m_tableEditor = nullptr;
+  CLmTextEditor* m_textEditor = nullptr;
+  CLmTableEditor* m_tableEditor = nullptr;
   void* m_resourceModule = nullptr;
+  std::vector<void*> m_resourceStack;
   CLmMessageBoxHandler m_messageBox;
   bool m_commandLineShown = true;
   bool m_quitRequested = false;
+  int m_quitsAbandoned = 0;
+  bool m_cleanScreen = false;
   CLmScriptService* m_scriptService = nullptr;
   std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};

@@ -149,6 +149,19 @@ void* CLmSystem::setResourceModule(void* module) {
   return old;
 }
 
+void CLmSystem::quitAbandoned() {
+  ++m_quitsAbandoned;
+  messageBox(title(), L"Quitting stopped: a drawing is still open.", kHxMbOk);
+}
+
+void CLmSystem::pushResourceModule(void* module) { m_resourceStack.push_back(setResourceModule(module)); }
+
+void CLmSystem::popResourceModule() {
+  if (m_resourceStack.empty()) return;
+  setResourceModule(m_resourceStack.back());
+  m_resourceStack.pop_back();
+}
+
 std::wstring CLmSystem::productKey() const { return kProductKey; }
 
 std::wstring CLmSystem::profileName() const {
@@ -281,10 +294,15 @@ void CLmSystem::reset() {
   m_functions = CLmFunctionTable();
   m_sysVars.clear();
   m_paletteSets.clear();
-  m_textEditor = m_tableEditor = m_resourceModule = nullptr;
+  m_textEditor = nullptr;
+  m_tableEditor = nullptr;
+  m_resourceModule = nullptr;
+  m_resourceStack.clear();
   m_messageBox = nullptr;
   m_commandLineShown = true;
   m_quitRequested = false;
+  m_quitsAbandoned = 0;
+  m_cleanScreen = false;
   m_scriptService = nullptr;
   m_plotStyles.reset();
   for (auto& h : m_updateHooks) h = nullptr;

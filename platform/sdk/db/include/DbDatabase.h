@@ -14,6 +14,7 @@ class OdDbDatabaseReactor;
 class OdDbIdMapping;
 class OdDbAuditInfo;
 class OdDbTransactionManager;
+class OdDbUndoController;
 class OdDbBlockTable;
 class OdDbLayerTable;
 class OdDbTextStyleTable;
@@ -41,6 +42,7 @@ typedef OdSmartPtr<OdDbDimStyleTable> OdDbDimStyleTablePtr;
 typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;
 typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
+typedef OdSmartPtr<OdDbUndoController> OdDbUndoControllerPtr;
 
 // Notifications about a database.
 class OdDbDatabaseReactor : public OdRxObject {
@@ -257,10 +259,13 @@ class OdDbDatabase : public OdRxObject {
   void addReactor(OdDbDatabaseReactor* pReactor) const;
   void removeReactor(OdDbDatabaseReactor* pReactor) const;
 
-  // ---- undo and redo
-  // Starts a new undo step (a record); while an undo block is open
-  // (blockUndoRecording(true)) records join the block's step.
+  // ---- undo and redo (DbUndoController.h describes steps, records and
+  // blocks)
+  // Starts an undo record: a new step, or, inside an open undo block, a new
+  // section of the block's step.
   void startUndoRecord(const OdString& name = OdString());
+  // Opens (true) or closes (false) an undo block; blocks nest, and records
+  // started inside the outermost one join its step.
   void blockUndoRecording(bool begin);
   bool isUndoBlockStarted() const;
   // Marks the current step; undoBack undoes back to the last mark.
@@ -268,15 +273,25 @@ class OdDbDatabase : public OdRxObject {
   bool hasUndoMark() const;
   void undoBack();
   bool hasUndo() const;
-  // Undoes the last step.
+  // Undoes the last step, or inside an open undo block the last section of
+  // the block's step.
   void undo();
   bool hasRedo() const;
   void redo();
   void clearUndo();
+  // Whether recording is switched on; changes are kept only while UNDOCTL
+  // bit 1 is set as well.
   bool undoRecording() const;
   void disableUndoRecording(bool disable);
   // Number of steps that can be undone.
   int numUndoSteps() const;
+  // The history's controller (never null while the database lives).
+  OdDbUndoControllerPtr undoController() const;
+  // UNDOCTL (OdDbUndoCtlBits): kept by the database for as long as it
+  // lives, never filed. Clearing bit 1 stops recording; the history stays
+  // until clearUndo. Setting bit 2 keeps only the last step from now on.
+  OdInt16 getUNDOCTL() const;
+  OdResult setUNDOCTL(OdInt16 value);
 
   // ---- transactions
   OdDbTransactionManager* transactionManager() const;

@@ -232,7 +232,6 @@ ODDB_HDR_INT16(CSHADOW, 280, 0, 27)
 ODDB_HDR_REAL(SHADOWPLANELOCATION, 40, 0.0, 27)
 // Variables kept by the database but not stored in the header section of a
 // file (group code 0).
-ODDB_HDR_INT16(UNDOCTL, 0, 5, 99)
 ODDB_HDR_INT16(FIELDEVAL, 0, 31, 99)
 ODDB_HDR_INT16(PICKSTYLE, 0, 1, 99)
 ODDB_HDR_STRING(CANNOSCALE, 0, L"1:1", 99)

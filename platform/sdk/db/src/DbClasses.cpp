@@ -45,6 +45,7 @@
 #include "DbSpline.h"
 #include "DbTextStyleTable.h"
 #include "DbTransactionManager.h"
+#include "DbUndoController.h"
 #include "DbUCSTable.h"
 #include "DbViewTable.h"
 #include "DbXrecord.h"
@@ -154,6 +155,7 @@ void oddbInitClasses() {
   OdDbHostAppServices::rxInit();
   OdDbIdMapping::rxInit();
   OdDbTransactionManager::rxInit();
+  OdDbUndoController::rxInit();
   oddbInitEntityClasses();
 }
 

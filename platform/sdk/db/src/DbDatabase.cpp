@@ -60,6 +60,8 @@ OdDbDatabase::~OdDbDatabase() {
   if (oddbHostApplicationServices()->workingDatabase() == this)
     oddbHostApplicationServices()->setWorkingDatabase(nullptr);
   oddbReleaseDatabaseObjects(d);
+  // Whoever still holds the undo controller finds it without a database.
+  if (!d->undoController.isNull()) static_cast<OdDbUndoController*>(d->undoController.get())->m_pDb = nullptr;
   delete d->txManager;
   delete d;
 }

@@ -13,6 +13,7 @@
 #include "DbComplexEntity.h"
 #include "DbDatabase.h"
 #include "DbDxfItem.h"
+#include "DbUndoController.h"
 #include "DbObject.h"
 #include "GeDoubleArray.h"
 #include "GePoint3dArray.h"
@@ -64,11 +65,21 @@ struct UndoEntry {
   OdDbDxfItemArray image;
 };
 
+// Where a record started inside an open undo block begins in its step.
+struct UndoSection {
+  size_t start = 0;   // index of its first entry
+  int depth = 0;      // block depth when the record started
+  OdString name;
+};
+
 struct UndoStep {
   OdString name;
   bool mark = false;
+  bool group = false;  // records joined it inside an undo block
   OdUInt32 serial = 0;
   std::vector<UndoEntry> entries;
+  // The step's sections, the step's own record first (start 0).
+  std::vector<UndoSection> sections;
 };
 
 struct Transaction {
@@ -126,9 +137,15 @@ struct OdDbDatabase::Impl {
   std::vector<oddb::UndoStep> redo;
   OdUInt32 nextSerial = 1;
   int undoBlock = 0;
+  // The last step still takes changes (no undo or redo came after it).
+  bool stepOpen = false;
+  // The outermost undo block opened on a step that holds changes: the
+  // block's changes go to a step of their own.
   bool undoBlockNeedsStep = false;
   bool undoDisabled = false;
   bool undoing = false;
+  OdInt16 undoCtl = kUndoCtlDefault;
+  OdRxObjectPtr undoController;
   std::vector<oddb::Transaction> transactions;
   OdDbTransactionManager* txManager = nullptr;
   // The layer-state manager, made on first use.
@@ -141,13 +158,18 @@ struct OdDbDatabase::Impl {
   void captureUndo(OdDbObject* obj);
   void recordCreate(OdDbObject* obj);
   oddb::UndoStep& currentStep();
+  // Starts a new step (the last one, in one-step mode).
+  oddb::UndoStep& pushStep(const OdString& name);
   void applyStep(oddb::UndoStep& step, oddb::UndoStep& inverse);
+  // Inside an open undo block: the open step when it has a section after its
+  // own record (what undo takes back first), else null.
+  oddb::UndoStep* openStepWithSections();
   void fireAppended(const OdDbObject* obj);
   void fireErased(const OdDbObject* obj, bool erased);
   void fireModified(const OdDbObject* obj);
 };
 
-// Access to private parts of objects for the database internals.
+// Access to private sections of objects for the database internals.
 struct OdDbObjectInternals {
   static void setId(OdDbObject* o, const OdDbObjectId& id) { o->m_id = id; }
   static void setOwnerRaw(OdDbObject* o, const OdDbObjectId& id) { o->m_ownerId = id; }

@@ -525,6 +525,11 @@ OdResult OdDbObject::dxfOut(OdDbDxfFiler* pFiler, bool allXdata, const OdChar* r
 }
 
 OdResult OdDbObject::dxfIn(OdDbDxfFiler* pFiler) {
+  // Reading data into an object of a drawing changes it: its former state
+  // is recorded for undo first (not while the drawing loads or an undo
+  // puts an image back).
+  if (pFiler->filerType() != OdDb::kUndoFiler && m_openMode == OdDb::kForWrite && !m_id.isNull())
+    assertWriteEnabled();
   OdResult res;
   try {
     res = (pFiler->dwgVersion() <= OdDb::vAC12) ? dxfInFields_R12(pFiler) : dxfInFields(pFiler);

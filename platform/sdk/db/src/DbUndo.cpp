@@ -1,7 +1,8 @@
 // Undo and redo of a database, and its transactions. Every change records,
-// once per step, a filed before-image of the object it changes; undoing a
+// once per record, a filed before-image of the object it changes; undoing a
 // step puts the images back and records the images it replaces, which
-// become the redo step.
+// become the redo step. DbUndoController.h describes steps, records and
+// undo blocks.
 #include <algorithm>
 
 #include "DbClassMacros.h"
@@ -10,10 +11,14 @@
 #include "DbMemoryFiler.h"
 #include "DbSymbolTable.h"
 #include "DbTransactionManager.h"
+#include "DbUndoController.h"
+#include "RxObjectImpl.h"
 
 ODDB_NO_CONS_DEFINE(OdDbTransactionManager, OdRxObject)
+ODDB_NO_CONS_DEFINE(OdDbUndoController, OdRxObject)
 
 using oddb::UndoEntry;
+using oddb::UndoSection;
 using oddb::UndoStep;
 
 namespace {
@@ -29,12 +34,28 @@ UndoEntry makeModify(OdDbObject* obj) {
 }
 }  // namespace
 
-UndoStep& OdDbDatabase::Impl::currentStep() {
-  if (undo.empty()) {
-    undo.emplace_back();
-    undo.back().serial = nextSerial++;
-  }
+UndoStep& OdDbDatabase::Impl::pushStep(const OdString& name) {
+  undo.emplace_back();
+  UndoStep& s = undo.back();
+  s.name = name;
+  s.serial = nextSerial++;
+  s.sections.push_back(UndoSection{0, undoBlock, name});
+  stepOpen = true;
+  undoBlockNeedsStep = false;
+  // One-step mode keeps the newest step only.
+  if ((undoCtl & kUndoCtlOneStep) && undo.size() > 1) undo.erase(undo.begin(), undo.end() - 1);
   return undo.back();
+}
+
+UndoStep& OdDbDatabase::Impl::currentStep() {
+  if (undo.empty() || !stepOpen || undoBlockNeedsStep) return pushStep(OdString());
+  return undo.back();
+}
+
+UndoStep* OdDbDatabase::Impl::openStepWithSections() {
+  if (undoBlock <= 0 || !stepOpen || undoBlockNeedsStep || undo.empty()) return nullptr;
+  UndoStep& s = undo.back();
+  return s.sections.size() > 1 ? &s : nullptr;
 }
 
 void OdDbDatabase::Impl::captureUndo(OdDbObject* obj) {
@@ -47,7 +68,7 @@ void OdDbDatabase::Impl::captureUndo(OdDbObject* obj) {
       tx.entries.push_back(makeModify(obj));
     }
   }
-  if (undoDisabled || (self->getUNDOCTL() & 1) == 0) return;
+  if (undoDisabled || (undoCtl & kUndoCtlOn) == 0) return;
   UndoStep& step = currentStep();
   OdUInt32& us = OdDbObjectInternals::undoSerial(obj);
   if (us != step.serial) {
@@ -68,7 +89,7 @@ void OdDbDatabase::Impl::recordCreate(OdDbObject* obj) {
     OdDbObjectInternals::txSerial(obj) = tx.serial;
     tx.entries.push_back(e);
   }
-  if (undoDisabled || (self->getUNDOCTL() & 1) == 0) return;
+  if (undoDisabled || (undoCtl & kUndoCtlOn) == 0) return;
   UndoStep& step = currentStep();
   OdDbObjectInternals::undoSerial(obj) = step.serial;
   step.entries.push_back(e);
@@ -126,13 +147,24 @@ static void applyEntry(OdDbDatabase* db, const UndoEntry& e, std::vector<UndoEnt
   if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(fresh->ownerId())).get()) t->invalidateIndex();
 }
 
+namespace {
+// Puts entries [from, end) of a list back, newest first; the entries that
+// undo this go to inverse.
+void applyEntries(OdDbDatabase* db, const std::vector<UndoEntry>& entries, size_t from,
+                  std::vector<UndoEntry>* inverse) {
+  for (size_t i = entries.size(); i > from; --i) applyEntry(db, entries[i - 1], inverse);
+}
+}  // namespace
+
 void OdDbDatabase::Impl::applyStep(UndoStep& step, UndoStep& inverse) {
   bool was = undoing;
   undoing = true;
   inverse.name = step.name;
   inverse.mark = step.mark;
+  inverse.group = step.group;
   inverse.serial = nextSerial++;
-  for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) applyEntry(self, *it, &inverse.entries);
+  inverse.sections.assign(1, UndoSection{0, 0, step.name});
+  applyEntries(self, step.entries, 0, &inverse.entries);
   undoing = was;
   self->incDBMOD();
 }
@@ -140,24 +172,47 @@ void OdDbDatabase::Impl::applyStep(UndoStep& step, UndoStep& inverse) {
 void OdDbDatabase::startUndoRecord(const OdString& name) {
   Impl* d = m_pImpl;
   if (d->undoDisabled) return;
-  if (d->undoBlock > 0 && !d->undoBlockNeedsStep && !d->undo.empty()) return;
-  d->undoBlockNeedsStep = false;
-  if (!d->undo.empty() && d->undo.back().entries.empty() && !d->undo.back().mark) {
-    d->undo.back().name = name;
-    d->undo.back().serial = d->nextSerial++;
+  // Inside an open block the record divides the block's step.
+  if (d->undoBlock > 0 && d->stepOpen && !d->undoBlockNeedsStep && !d->undo.empty()) {
+    UndoStep& s = d->undo.back();
+    s.sections.push_back(UndoSection{s.entries.size(), d->undoBlock, name});
+    s.group = true;
+    // Objects changed again in this record are recorded again, so that it
+    // can be taken back on its own.
+    s.serial = d->nextSerial++;
     return;
   }
-  d->undo.emplace_back();
-  d->undo.back().name = name;
-  d->undo.back().serial = d->nextSerial++;
+  // An empty step that carries no mark is taken over.
+  if (!d->undo.empty() && d->undo.back().entries.empty() && !d->undo.back().mark) {
+    UndoStep& s = d->undo.back();
+    s.name = name;
+    s.group = false;
+    s.serial = d->nextSerial++;
+    s.sections.assign(1, UndoSection{0, d->undoBlock, name});
+    d->stepOpen = true;
+    d->undoBlockNeedsStep = false;
+    return;
+  }
+  d->pushStep(name);
 }
 
 void OdDbDatabase::blockUndoRecording(bool begin) {
+  Impl* d = m_pImpl;
   if (begin) {
-    ++m_pImpl->undoBlock;
-    m_pImpl->undoBlockNeedsStep = true;
-  } else if (m_pImpl->undoBlock > 0) {
-    --m_pImpl->undoBlock;
+    // The outermost block takes over a step just started (a command's own
+    // record); on a step that holds changes already it starts its own.
+    if (d->undoBlock == 0)
+      d->undoBlockNeedsStep = !(d->stepOpen && !d->undo.empty() && d->undo.back().entries.empty() && !d->undo.back().mark);
+    ++d->undoBlock;
+    return;
+  }
+  if (d->undoBlock == 0) return;
+  --d->undoBlock;
+  if (d->undoBlock == 0) d->undoBlockNeedsStep = false;
+  // Sections of the closed block join the section they were made in.
+  if (d->stepOpen && !d->undo.empty()) {
+    auto& sections = d->undo.back().sections;
+    while (sections.size() > 1 && sections.back().depth > d->undoBlock) sections.pop_back();
   }
 }
 
@@ -177,6 +232,7 @@ bool OdDbDatabase::hasUndoMark() const {
 }
 
 bool OdDbDatabase::hasUndo() const {
+  if (m_pImpl->openStepWithSections()) return true;
   for (const auto& s : m_pImpl->undo)
     if (!s.entries.empty() || s.mark) return true;
   return false;
@@ -184,8 +240,28 @@ bool OdDbDatabase::hasUndo() const {
 
 void OdDbDatabase::undo() {
   Impl* d = m_pImpl;
+  if (UndoStep* open = d->openStepWithSections()) {
+    // The last section of the open block's step goes back; the step stays
+    // open for the block's next records.
+    UndoSection section = open->sections.back();
+    open->sections.pop_back();
+    UndoStep inverse;
+    inverse.name = section.name;
+    inverse.serial = d->nextSerial++;
+    inverse.sections.assign(1, UndoSection{0, 0, section.name});
+    bool was = d->undoing;
+    d->undoing = true;
+    applyEntries(this, open->entries, section.start, &inverse.entries);
+    d->undoing = was;
+    open->entries.resize(section.start);
+    open->serial = d->nextSerial++;
+    incDBMOD();
+    d->redo.push_back(std::move(inverse));
+    return;
+  }
   // Empty records do not count as a step.
   while (!d->undo.empty() && d->undo.back().entries.empty() && !d->undo.back().mark) d->undo.pop_back();
+  d->stepOpen = false;
   if (d->undo.empty()) return;
   UndoStep step = std::move(d->undo.back());
   d->undo.pop_back();
@@ -196,6 +272,7 @@ void OdDbDatabase::undo() {
 
 void OdDbDatabase::undoBack() {
   Impl* d = m_pImpl;
+  d->stepOpen = false;
   while (!d->undo.empty()) {
     bool mark = d->undo.back().mark;
     UndoStep step = std::move(d->undo.back());
@@ -216,15 +293,29 @@ void OdDbDatabase::redo() {
   d->redo.pop_back();
   UndoStep inverse;
   d->applyStep(step, inverse);
+  // Redone inside an open block, the record becomes a section of the block's
+  // step again.
+  if (d->undoBlock > 0 && d->stepOpen && !d->undoBlockNeedsStep && !d->undo.empty() && !step.mark) {
+    UndoStep& open = d->undo.back();
+    open.sections.push_back(UndoSection{open.entries.size(), d->undoBlock, inverse.name});
+    open.group = true;
+    for (auto& e : inverse.entries) open.entries.push_back(std::move(e));
+    open.serial = d->nextSerial++;
+    return;
+  }
   d->undo.push_back(std::move(inverse));
+  d->stepOpen = false;
 }
 
 void OdDbDatabase::clearUndo() {
   m_pImpl->undo.clear();
   m_pImpl->redo.clear();
+  m_pImpl->stepOpen = false;
 }
 
-bool OdDbDatabase::undoRecording() const { return !m_pImpl->undoDisabled && (getUNDOCTL() & 1) != 0; }
+// Whether recording is switched on (disableUndoRecording); UNDOCTL bit 1
+// decides separately whether changes are kept.
+bool OdDbDatabase::undoRecording() const { return !m_pImpl->undoDisabled; }
 
 void OdDbDatabase::disableUndoRecording(bool disable) { m_pImpl->undoDisabled = disable; }
 
@@ -234,6 +325,74 @@ int OdDbDatabase::numUndoSteps() const {
     if (!s.entries.empty() || s.mark) ++n;
   return n;
 }
+
+OdInt16 OdDbDatabase::getUNDOCTL() const { return m_pImpl->undoCtl; }
+
+OdResult OdDbDatabase::setUNDOCTL(OdInt16 value) {
+  Impl* d = m_pImpl;
+  d->undoCtl = value;
+  if ((value & kUndoCtlOneStep) && d->undo.size() > 1) d->undo.erase(d->undo.begin(), d->undo.end() - 1);
+  return eOk;
+}
+
+// ---- the undo controller ------------------------------------------------------
+
+namespace {
+OdDbUndoController::RecordKind kindOf(const UndoStep& s) {
+  if (s.mark) return OdDbUndoController::kMarkRecord;
+  if (s.group) return OdDbUndoController::kGroupRecord;
+  return OdDbUndoController::kCommandRecord;
+}
+}  // namespace
+
+OdDbUndoControllerPtr OdDbDatabase::undoController() const {
+  Impl* d = m_pImpl;
+  if (d->undoController.isNull()) {
+    OdDbUndoControllerPtr c = OdRxObjectImpl<OdDbUndoController>::createObject();
+    c->m_pDb = const_cast<OdDbDatabase*>(this);
+    d->undoController = c.get();
+  }
+  return OdDbUndoControllerPtr(static_cast<OdDbUndoController*>(d->undoController.get()));
+}
+
+OdDbUndoController::RecordKind OdDbUndoController::nextUndoRecordKind(OdString& name) const {
+  name = OdString();
+  if (!m_pDb) return kNoRecord;
+  OdDbDatabase::Impl* d = m_pDb->impl();
+  if (UndoStep* open = d->openStepWithSections()) {
+    name = open->sections.back().name;
+    return kCommandRecord;
+  }
+  for (auto it = d->undo.rbegin(); it != d->undo.rend(); ++it)
+    if (!it->entries.empty() || it->mark) {
+      name = it->name;
+      return kindOf(*it);
+    }
+  return kNoRecord;
+}
+
+OdDbUndoController::RecordKind OdDbUndoController::nextRedoRecordKind(OdString& name) const {
+  name = OdString();
+  if (!m_pDb || m_pDb->impl()->redo.empty()) return kNoRecord;
+  const UndoStep& s = m_pDb->impl()->redo.back();
+  name = s.name;
+  return kindOf(s);
+}
+
+int OdDbUndoController::numUndoRecords() const {
+  if (!m_pDb) return 0;
+  OdDbDatabase::Impl* d = m_pDb->impl();
+  int n = m_pDb->numUndoSteps();
+  if (UndoStep* open = d->openStepWithSections()) {
+    // The sections count one each; the step's own record counts when changes
+    // of its own are left once the sections are gone.
+    n += int(open->sections.size()) - 1;
+    if (!open->entries.empty() && open->sections[1].start == 0 && !open->mark) --n;
+  }
+  return n;
+}
+
+int OdDbUndoController::numRedoRecords() const { return m_pDb ? int(m_pDb->impl()->redo.size()) : 0; }
 
 // ---- transactions ----------------------------------------------------------
 

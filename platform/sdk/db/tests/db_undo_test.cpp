@@ -1,6 +1,8 @@
 // Undo and redo, transactions and identity hand-over.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
@@ -10,6 +12,7 @@
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbTransactionManager.h"
+#include "DbUndoController.h"
 #include "resbuf.h"
 
 namespace {
@@ -249,4 +252,192 @@ TEST_F(UndoTest, AbortedTransactionLeavesDimensionAndItsBlockAsBefore) {
   tm->endTransaction();
   EXPECT_EQ(dimensionBlockText(dimId), OdString(L"9"));
   EXPECT_EQ(db->getBlockTable()->numRecords(), blocks);
+}
+
+// ---- records, blocks and the undo controller ---------------------------------
+
+namespace {
+
+OdString controllerKind(OdDbDatabase* db, OdDbUndoController::RecordKind* kind) {
+  OdString name;
+  *kind = db->undoController()->nextUndoRecordKind(name);
+  return name;
+}
+
+}  // namespace
+
+TEST_F(UndoTest, RecordsInsideAnOpenBlockGoBackOneByOneThenTheBlockIsOneStep) {
+  // A command: its own record, then a block in which it marks each segment.
+  OdDbObjectId before = addLine(OdGePoint3d(9, 9, 0), OdGePoint3d(9, 10, 0));
+  db->startUndoRecord(L"LINE");
+  db->blockUndoRecording(true);
+  OdDbObjectId segments[3];
+  for (int i = 0; i < 3; ++i) {
+    db->startUndoRecord();
+    segments[i] = addLine(OdGePoint3d(i, 0, 0), OdGePoint3d(i + 1, 0, 0));
+  }
+  // The command's own undo option takes back the last segment only.
+  db->undo();
+  EXPECT_TRUE(segments[2].isErased());
+  EXPECT_FALSE(segments[1].isErased());
+  // Work after it goes on in the same step.
+  db->startUndoRecord();
+  OdDbLinePtr l = OdDbLine::cast(segments[0].safeOpenObject(OdDb::kForWrite).get());
+  l->setEndPoint(OdGePoint3d(5, 5, 0));
+  l = nullptr;
+  db->blockUndoRecording(false);
+  // At the prompt the whole command is one step.
+  db->undo();
+  EXPECT_TRUE(segments[0].isErased());
+  EXPECT_TRUE(segments[1].isErased());
+  EXPECT_FALSE(before.isErased());
+  db->redo();
+  EXPECT_FALSE(segments[0].isErased());
+  EXPECT_FALSE(segments[1].isErased());
+  EXPECT_TRUE(segments[2].isErased());
+  OdDbLinePtr back = OdDbLine::cast(segments[0].safeOpenObject().get());
+  EXPECT_EQ(back->endPoint(), OdGePoint3d(5, 5, 0));
+}
+
+TEST_F(UndoTest, AnOpenGroupTakesBackItsCommandsOneByOneAndIsOneStepOnceClosed) {
+  db->startUndoRecord(L"group start");
+  db->blockUndoRecording(true);
+  OdDbObjectId ids[3];
+  for (int i = 0; i < 3; ++i) {
+    // Each command inside the group: its record, its own block, a mark.
+    db->startUndoRecord(L"cmd");
+    db->blockUndoRecording(true);
+    ids[i] = addLine(OdGePoint3d(i, 0, 0), OdGePoint3d(i, 1, 0));
+    db->startUndoRecord();
+    OdDbLine::cast(ids[i].safeOpenObject(OdDb::kForWrite).get())->setEndPoint(OdGePoint3d(i, 2, 0));
+    db->blockUndoRecording(false);
+  }
+  // Inside the open group, U takes back the last command as a whole.
+  db->undo();
+  EXPECT_TRUE(ids[2].isErased());
+  EXPECT_FALSE(ids[1].isErased());
+  EXPECT_EQ(OdDbLine::cast(ids[1].safeOpenObject().get())->endPoint(), OdGePoint3d(1, 2, 0));
+  db->redo();
+  EXPECT_FALSE(ids[2].isErased());
+  db->blockUndoRecording(false);
+  OdDbUndoController::RecordKind kind;
+  EXPECT_EQ(controllerKind(db, &kind), OdString(L"group start"));
+  EXPECT_EQ(kind, OdDbUndoController::kGroupRecord);
+  EXPECT_EQ(db->undoController()->numUndoRecords(), 1);
+  db->undo();
+  for (const auto& id : ids) EXPECT_TRUE(id.isErased());
+  EXPECT_FALSE(db->hasUndo());
+}
+
+TEST_F(UndoTest, ChangesAfterAnUndoStartAStepOfTheirOwn) {
+  db->startUndoRecord(L"first");
+  OdDbObjectId a = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  db->startUndoRecord(L"second");
+  OdDbObjectId b = addLine(OdGePoint3d(0, 1, 0), OdGePoint3d(1, 1, 0));
+  db->undo();
+  // A change made without a record of its own must not join "first".
+  OdDbObjectId c = addLine(OdGePoint3d(0, 2, 0), OdGePoint3d(1, 2, 0));
+  db->undo();
+  EXPECT_TRUE(c.isErased());
+  EXPECT_FALSE(a.isErased());
+  EXPECT_TRUE(b.isErased());
+  db->undo();
+  EXPECT_TRUE(a.isErased());
+}
+
+TEST_F(UndoTest, TheControllerNamesTheKindOfTheNextRecord) {
+  struct Case {
+    const char* what;
+    std::function<void(OdDbDatabase*)> build;
+    OdDbUndoController::RecordKind kind;
+    const wchar_t* name;
+  };
+  auto line = [](OdDbDatabase* d) {
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(d->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    ms->appendOdDbEntity(OdDbLine::createObject());
+  };
+  const Case cases[] = {
+      {"empty history", [](OdDbDatabase*) {}, OdDbUndoController::kNoRecord, L""},
+      {"an empty record", [](OdDbDatabase* d) { d->startUndoRecord(L"NOTHING"); }, OdDbUndoController::kNoRecord, L""},
+      {"a command", [&](OdDbDatabase* d) { d->startUndoRecord(L"LINE"); line(d); }, OdDbUndoController::kCommandRecord,
+       L"LINE"},
+      {"a mark after a command",
+       [&](OdDbDatabase* d) {
+         d->startUndoRecord(L"LINE");
+         line(d);
+         d->startUndoRecord(L"- mark -");
+         d->setUndoMark();
+       },
+       OdDbUndoController::kMarkRecord, L"- mark -"},
+      {"a closed group",
+       [&](OdDbDatabase* d) {
+         d->startUndoRecord(L"GROUP");
+         d->blockUndoRecording(true);
+         d->startUndoRecord(L"LINE");
+         line(d);
+         d->blockUndoRecording(false);
+       },
+       OdDbUndoController::kGroupRecord, L"GROUP"},
+      {"a section of an open block",
+       [&](OdDbDatabase* d) {
+         d->startUndoRecord(L"PLINE");
+         d->blockUndoRecording(true);
+         line(d);
+         d->startUndoRecord(L"segment");
+         line(d);
+       },
+       OdDbUndoController::kCommandRecord, L"segment"},
+  };
+  for (const Case& c : cases) {
+    OdDbDatabasePtr d(new OdDbDatabase(true));
+    c.build(d.get());
+    OdString name;
+    EXPECT_EQ(d->undoController()->nextUndoRecordKind(name), c.kind) << c.what;
+    EXPECT_EQ(name, OdString(c.name)) << c.what;
+  }
+  // After an undo the redo side names the record.
+  OdDbDatabasePtr d(new OdDbDatabase(true));
+  d->startUndoRecord(L"LINE");
+  line(d.get());
+  d->undo();
+  OdString name;
+  EXPECT_EQ(d->undoController()->nextRedoRecordKind(name), OdDbUndoController::kCommandRecord);
+  EXPECT_EQ(name, OdString(L"LINE"));
+  EXPECT_EQ(d->undoController()->numRedoRecords(), 1);
+  // A controller held beyond its database answers as empty.
+  OdDbUndoControllerPtr held = d->undoController();
+  d = nullptr;
+  EXPECT_EQ(held->database(), nullptr);
+  EXPECT_EQ(held->nextUndoRecordKind(name), OdDbUndoController::kNoRecord);
+  EXPECT_EQ(held->numUndoRecords(), 0);
+}
+
+TEST_F(UndoTest, UndoCtlIsTheDatabasesOwnSettingNotAHeaderVariable) {
+  EXPECT_EQ(db->getUNDOCTL(), kUndoCtlDefault);
+  EXPECT_EQ(kUndoCtlDefault, 21);
+  EXPECT_FALSE(db->hasHeaderVar(L"UNDOCTL"));
+  // Bit 1 off: nothing is kept, the history stays as it was.
+  db->startUndoRecord(L"kept");
+  OdDbObjectId a = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  db->setUNDOCTL(0);
+  db->startUndoRecord(L"lost");
+  OdDbObjectId b = addLine(OdGePoint3d(0, 1, 0), OdGePoint3d(1, 1, 0));
+  EXPECT_EQ(db->numUndoSteps(), 1);
+  db->setUNDOCTL(kUndoCtlOn);
+  db->undo();
+  EXPECT_TRUE(a.isErased());
+  EXPECT_FALSE(b.isErased());
+  // Bit 2: one step only.
+  db->setUNDOCTL(kUndoCtlOn | kUndoCtlOneStep);
+  for (int i = 0; i < 3; ++i) {
+    db->startUndoRecord(L"step");
+    addLine(OdGePoint3d(i, 5, 0), OdGePoint3d(i, 6, 0));
+  }
+  EXPECT_EQ(db->numUndoSteps(), 1);
+  // Recording switched off and on again keeps the setting.
+  db->disableUndoRecording(true);
+  EXPECT_FALSE(db->undoRecording());
+  db->disableUndoRecording(false);
+  EXPECT_TRUE(db->undoRecording());
+  EXPECT_EQ(db->getUNDOCTL(), kUndoCtlOn | kUndoCtlOneStep);
 }

@@ -38,6 +38,16 @@ class OdEditorReactor : public OdRxEventReactor {
   virtual void sysVarChanged(const wchar_t* name, int success) {}
   // The pickfirst selection of the current document changed.
   virtual void pickfirstModified() {}
+  // Sub-commands of UNDO, sent by the undo commands: activity 4 for the
+  // settings (Auto with its new state; Control with the option: 0 None,
+  // 1 One, 2 All), 0 for the others; Number carries the count asked for.
+  virtual void undoSubcommandAuto(int activity, bool state) {}
+  virtual void undoSubcommandControl(int activity, int option) {}
+  virtual void undoSubcommandBegin(int activity) {}
+  virtual void undoSubcommandEnd(int activity) {}
+  virtual void undoSubcommandMark(int activity) {}
+  virtual void undoSubcommandBack(int activity) {}
+  virtual void undoSubcommandNumber(int activity, int num) {}
 };
 
 class OdEditor {

@@ -98,6 +98,15 @@ const Table* tableOf(HINSTANCE instance) {
 
 }  // namespace
 
+void forgetStringTable(HMODULE module) {
+  auto fn = reinterpret_cast<HxResourceStringsFn>(dlsym(module, "hxResourceStrings"));
+  if (!fn) return;
+  UINT count = 0;
+  const HxResString* raw = fn(&count);
+  std::lock_guard<std::mutex> lock(g_tablesMutex);
+  g_tables.erase(raw);
+}
+
 DWORD GetLastError() { return t_lastError; }
 void SetLastError(DWORD error) { t_lastError = error; }
 
@@ -133,11 +142,16 @@ HMODULE LoadLibraryExW(LPCWSTR fileName, HANDLE, DWORD) {
 
 HMODULE LoadLibraryW(LPCWSTR fileName) { return LoadLibraryExW(fileName, nullptr, 0); }
 
+void forgetStringTable(HMODULE module);
+
 BOOL FreeLibrary(HMODULE module) {
   if (!module) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  // The copy of the library's strings may point into the library; a later
+  // library at the same address must not find it.
+  forgetStringTable(module);
   return dlclose(module) == 0 ? TRUE : FALSE;
 }
 
