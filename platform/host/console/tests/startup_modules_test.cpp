@@ -55,7 +55,10 @@ TEST(StartupModules, AFreshProfileGetsTheSystemModules) {
   EXPECT_EQ(r.out.find("Unknown command \"LINE\""), std::string::npos) << r.out;
   // The profile now lists the system's modules, and no test module.
   std::string reg = readFile(t / "config/registry.txt");
-  EXPECT_NE(reg.find("\\\\Modules]\n\"draftwork.hxm\"="), std::string::npos) << reg;
+  const size_t list = reg.find("\\\\Modules]\n");
+  ASSERT_NE(list, std::string::npos) << reg;
+  for (const char* module : {"\n\"draftwork.hxm\"=", "\n\"hxmd.dll\"="})
+    EXPECT_NE(reg.find(module, list), std::string::npos) << module << "\n" << reg;
   for (const char* test : {"hxtestmod", "hxdlgmod", "hxlisptestmod", "hxglue_"})
     EXPECT_EQ(reg.find(test), std::string::npos) << test << "\n" << reg;
   // The next session loads the list as it stands.
