@@ -34,8 +34,7 @@ class OdGiViewportDrawBase : public OdGiViewportDraw {
   virtual OdGiViewportGeometry& viewportGeometry() const = 0;
 };
 
-class OdGiBaseVectorizer : public OdRxObject,
-                           public OdGiWorldDrawBase,
+class OdGiBaseVectorizer : public OdGiWorldDrawBase,
                            public OdGiViewportDrawBase,
                            public OdGiWorldGeometry,
                            public OdGiViewportGeometry,
@@ -56,6 +55,8 @@ class OdGiBaseVectorizer : public OdRxObject,
 
   OdGiBaseVectorizer();
   ~OdGiBaseVectorizer() override;
+  OdGiBaseVectorizer(const OdGiBaseVectorizer&) = delete;
+  OdGiBaseVectorizer& operator=(const OdGiBaseVectorizer&) = delete;
 
   // ---- context
   void setContext(OdGiContext* pContext);
