@@ -6,6 +6,8 @@
 class OdDbPoint : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbPoint);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbPoint();
   explicit OdDbPoint(const OdGePoint3d& position);
 
