@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf
   zlib1g-dev libminizip-dev libxml2-dev
-  libfreetype-dev libfontconfig-dev hershey-fonts-data
+  libfreetype-dev libfontconfig-dev libpng-dev hershey-fonts-data
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei fonts-arphic-uming
 )
 missing=()

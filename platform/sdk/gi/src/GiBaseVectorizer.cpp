@@ -260,6 +260,12 @@ bool OdGiBaseVectorizer::drawDrawable(const OdGiDrawable* pDrawable) {
   m_containers.push_back(Container());
   m_traitsModified = true;
   OdUInt32 flags = pDrawable->setAttributes(this);
+  // A drawable that is no entity (a block drawn by a reference) draws with
+  // the traits of what draws it, so ByBlock and layer 0 reach through it.
+  if (!(flags & OdGiDrawable::kDrawableIsAnEntity) && m_containers.size() >= 2 && flags == 0) {
+    m_entity.setData(m_containers[m_containers.size() - 2].effective);
+    m_traitsModified = true;
+  }
   bool drawn = false;
   if (needDraw(flags)) {
     OdGiPathNodeImpl node(m_pPath, pDrawable, pDrawable->id());

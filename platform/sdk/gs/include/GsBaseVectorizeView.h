@@ -19,6 +19,7 @@
 #include "GiXform.h"
 #include "GsBaseVectorizeDevice.h"
 #include "GsSpatialIndex.h"
+#include "GsModel.h"
 #include "GsView.h"
 
 class OdGsBaseModel;
@@ -145,7 +146,7 @@ class OdGsViewImpl : public OdGsView, public OdGiViewport {
   // The drawables shown, each with its model (null: drawn whole).
   struct DrawableHolder {
     OdGiDrawablePtr drawable;
-    OdGsModel* model = nullptr;
+    OdSmartPtr<OdGsModel> model;
   };
   const std::vector<DrawableHolder>& drawables() const { return m_drawables; }
 

@@ -142,7 +142,7 @@ void OdGsViewImpl::select(const OdGsDCPoint* points, int numPoints, OdGsSelectio
   try {
     for (const DrawableHolder& h : m_drawables) {
       if (stop) break;
-      OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model);
+      OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model.get());
       std::vector<OdGiDrawablePtr> candidates;
       if (model && OdDbBlockTableRecord::cast(h.drawable.get()).get()) {
         OdGsContainerNode* node = model->containerNode(h.drawable.get());

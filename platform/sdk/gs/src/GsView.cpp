@@ -24,7 +24,7 @@ void odgsInitialize();
 OdGsViewImpl::OdGsViewImpl() = default;
 OdGsViewImpl::~OdGsViewImpl() {
   for (auto& d : m_drawables)
-    if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(d.model)) m->removeView(this);
+    if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(d.model.get())) m->removeView(this);
 }
 
 void OdGsViewImpl::init(OdGsBaseVectorizeDevice* pDevice, const OdGsClientViewInfo* pViewInfo, bool) {
@@ -286,7 +286,7 @@ bool OdGsViewImpl::add(OdGiDrawable* pSceneGraph, OdGsModel* pModel) {
 bool OdGsViewImpl::erase(OdGiDrawable* pSceneGraph) {
   for (auto it = m_drawables.begin(); it != m_drawables.end(); ++it)
     if (it->drawable.get() == pSceneGraph) {
-      if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(it->model)) m->removeView(this);
+      if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(it->model.get())) m->removeView(this);
       m_drawables.erase(it);
       invalidate();
       return true;
@@ -296,7 +296,7 @@ bool OdGsViewImpl::erase(OdGiDrawable* pSceneGraph) {
 
 void OdGsViewImpl::eraseAll() {
   for (auto& d : m_drawables)
-    if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(d.model)) m->removeView(this);
+    if (OdGsBaseModel* m = dynamic_cast<OdGsBaseModel*>(d.model.get())) m->removeView(this);
   m_drawables.clear();
   invalidate();
 }
@@ -442,7 +442,7 @@ OdGsViewPtr OdGsViewImpl::cloneView(bool cloneViewParameters, bool cloneGeometry
   OdGsViewImpl* impl = dynamic_cast<OdGsViewImpl*>(v.get());
   if (impl && cloneViewParameters) impl->copyViewFrom(*this);
   if (impl && cloneGeometry)
-    for (auto& d : m_drawables) impl->add(d.drawable.get(), d.model);
+    for (auto& d : m_drawables) impl->add(d.drawable.get(), d.model.get());
   if (impl) impl->setUserGiContext(m_userContext);
   return v;
 }
@@ -583,7 +583,7 @@ void OdGsBaseVectorizeView::drawContainer(OdGsContainerNode* node, const OdGiDra
 }
 
 void OdGsBaseVectorizeView::drawRoot(const DrawableHolder& h) {
-  OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model);
+  OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model.get());
   if (model && OdDbBlockTableRecord::cast(h.drawable.get()).get()) {
     drawContainer(model->containerNode(h.drawable.get()), h.drawable.get());
     return;
@@ -612,7 +612,7 @@ bool OdGsBaseVectorizeView::viewExtents(OdGeExtents3d& extents) const {
   OdGeExtents3d all;
   bool any = false;
   for (const DrawableHolder& h : m_drawables) {
-    OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model);
+    OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model.get());
     OdGeExtents3d e;
     if (model && OdDbBlockTableRecord::cast(h.drawable.get()).get()) {
       OdGsContainerNode* node = model->containerNode(h.drawable.get());
