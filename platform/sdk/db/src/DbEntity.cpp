@@ -4,6 +4,7 @@
 
 #include "DbArc.h"
 #include "DbAudit.h"
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbClassMacros.h"
@@ -496,6 +497,9 @@ OdUInt32 OdDbEntity::setAttributes(OdGiDrawableTraits* pTraits) const {
   }
   OdUInt32 flags = kDrawableIsAnEntity;
   if (m_visibility == OdDb::kInvisible) flags |= kDrawableIsInvisible;
+  // A reference draws what its block holds: on a layer that is off it still
+  // shows the entities on other layers.
+  if (isKindOf(OdDbBlockReference::desc())) flags |= kDrawableUsesNesting;
   return flags;
 }
 

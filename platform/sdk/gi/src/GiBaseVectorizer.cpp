@@ -237,7 +237,9 @@ bool OdGiBaseVectorizer::needDraw(OdUInt32 drawableFlags) {
   if (!layerVisibleInView(m_effective.data().layer())) return false;
   // A reference on a layer that is off still shows what it holds on other
   // layers; anything else on such a layer is not drawn.
-  if (lt.off && !(m_flags & kDrawLayerOff) && !(drawableFlags & OdGiDrawable::kDrawableUsesNesting)) return false;
+  if (lt.off && !(m_flags & kDrawLayerOff) && !(drawableFlags & OdGiDrawable::kDrawableUsesNesting) &&
+      (drawableFlags & OdGiDrawable::kDrawableIsAnEntity))
+    return false;
   return true;
 }
 

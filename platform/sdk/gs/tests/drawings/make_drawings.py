@@ -41,7 +41,7 @@ def linetypes():
         msp.add_line((0, i * 10), (100, i * 10), dxfattribs={"linetype": name, "ltscale": 1.0})
     msp.add_circle((130, 35), 30, dxfattribs={"linetype": "DASHED"})
     msp.add_arc((130, 35), 20, 0, 180, dxfattribs={"linetype": "CENTER"})
-    doc.header["$LTSCALE"] = 0.5
+    doc.header["$LTSCALE"] = 4.0
     doc.saveas("linetypes.dxf")
 
 
