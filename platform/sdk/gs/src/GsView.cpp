@@ -377,8 +377,9 @@ void OdGsViewImpl::zoomExtents(const OdGePoint3d& minPt, const OdGePoint3d& maxP
   c.z = 0;
   OdGeVector3d shift = OdGePoint3d(c).transformBy(toEye.inverse()) - m_target;
   double dist = m_position.distanceTo(m_target);
+  OdGeVector3d eye = eyeVector();
   m_target += shift;
-  m_position = m_target + eyeVector() * (dist > 0 ? dist : 1.0);
+  m_position = m_target + eye * (dist > 0 ? dist : 1.0);
   double w = box.maxPoint().x - box.minPoint().x, h = box.maxPoint().y - box.minPoint().y;
   if (w <= 0 && h <= 0) w = h = 1.0;
   m_fieldWidth = w > 0 ? w : h;

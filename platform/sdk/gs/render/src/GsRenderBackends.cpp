@@ -104,7 +104,7 @@ class RasterBackend : public OdGsRenderBackend {
     if ((a.x < -lim && b.x < -lim) || (a.y < -lim && b.y < -lim) || (a.x > lim && b.x > lim) ||
         (a.y > lim && b.y > lim))
       return;
-    int x0 = int(std::floor(a.x)), y0 = int(std::floor(a.y)), x1 = int(std::floor(b.x)), y1 = int(std::floor(b.y));
+    int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)), y1 = int(std::lround(b.y));
     long steps = std::max(std::labs(long(x1) - x0), std::labs(long(y1) - y0));
     if (steps > 8L * std::max(m_w, m_h)) {
       // Long lines: walk only the part that can be on the picture.
