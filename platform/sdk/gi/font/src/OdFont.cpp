@@ -314,6 +314,12 @@ void odTextLayout(const OdTextFontSpec& spec, const OdChar* text, int length, co
         break;
       }
     }
+    if (!found && c == 0x2300) {
+      // The diameter sign: fonts without it have a slashed O.
+      for (OdChar alt : {OdChar(0x2205), OdChar(0x00D8)})
+        for (const OdFontPtr& f : {fonts.main, fonts.big, fonts.fallback})
+          if (!found && f && f->hasGlyph(alt) && f->glyph(alt, g)) found = true;
+    }
     if (!found) {
       // A character no font has: a box the size of a capital.
       g = OdFontGlyph();
