@@ -39,6 +39,7 @@
 #include "GeKnotVector.h"
 #include "GeNurbCurve3d.h"
 #include "GiTextStyle.h"
+#include "GiViewport.h"
 #include "GiWorldDraw.h"
 
 namespace {
@@ -153,11 +154,72 @@ bool OdDbXline::subWorldDraw(OdGiWorldDraw* pWd) const {
   return true;
 }
 
+namespace {
+
+// The display of a point by PDMODE: a dot, nothing, a plus, a cross or a
+// tick, with a circle (32) and a square (64) round it, size across.
+void drawPointShape(OdGiGeometry& g, const OdGePoint3d& at, const OdGeVector3d& normal, double rotation, int mode,
+                    double size) {
+  OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(normal);
+  OdGeVector3d x = toWorld * OdGeVector3d::kXAxis;
+  x.rotateBy(rotation, normal);
+  OdGeVector3d y = normal.crossProduct(x);
+  double h = size / 2;
+  auto seg = [&](double x0, double y0, double x1, double y1) {
+    OdGePoint3d p[2] = {at + x * x0 + y * y0, at + x * x1 + y * y1};
+    g.polyline(2, p);
+  };
+  switch (mode & 7) {
+    case 0: {
+      OdGePoint3d p[2] = {at, at};
+      g.polyline(2, p);
+      break;
+    }
+    case 2: seg(-h, 0, h, 0), seg(0, -h, 0, h); break;
+    case 3: seg(-h, -h, h, h), seg(-h, h, h, -h); break;
+    case 4: seg(0, 0, 0, h); break;
+    default: break;
+  }
+  if (mode & 32) g.circle(at, h, normal);
+  if (mode & 64) {
+    OdGePoint3d sq[5] = {at + x * -h + y * -h, at + x * h + y * -h, at + x * h + y * h, at + x * -h + y * h,
+                         at + x * -h + y * -h};
+    g.polyline(5, sq);
+  }
+}
+
+int pointMode(const OdDbDatabase* db) {
+  int mode = db ? db->getPDMODE() : 0;
+  return (mode & 7) <= 4 ? mode : 0;
+}
+
+}  // namespace
+
 bool OdDbPoint::subWorldDraw(OdGiWorldDraw* pWd) const {
-  OdGePoint3d pts[2] = {position(), position()};
-  OdGeVector3d n = normal();
-  pWd->geometry().polyline(2, pts, &n);
+  const OdDbDatabase* db = database();
+  int mode = pointMode(db);
+  double size = db ? db->getPDSIZE() : 0.0;
+  if ((mode & 7) == 0 && !(mode & 96)) size = 1.0;  // a dot has no size
+  // Sizes relative to the view are drawn in the viewport pass.
+  if (size <= 0) return false;
+  drawPointShape(pWd->geometry(), position(), normal(), ecsRotation(), mode, size);
   return true;
+}
+
+void OdDbPoint::subViewportDraw(OdGiViewportDraw* pVd) const {
+  const OdDbDatabase* db = database();
+  int mode = pointMode(db);
+  double pdsize = db ? db->getPDSIZE() : 0.0;
+  double viewHeight = 0;
+  if (OdGiViewport* vp = pVd->viewportPtr()) {
+    OdGePoint2d ll, ur, px;
+    vp->getViewportDcCorners(ll, ur);
+    vp->getNumPixelsInUnitSquare(position(), px, false);
+    if (px.y > 0) viewHeight = std::fabs(ur.y - ll.y) / px.y;
+  }
+  if (viewHeight <= 0) viewHeight = 1.0;
+  double size = pdsize == 0 ? viewHeight * 0.05 : -pdsize / 100.0 * viewHeight;
+  drawPointShape(pVd->geometry(), position(), normal(), ecsRotation(), mode, size);
 }
 
 bool OdDbPolyline::subWorldDraw(OdGiWorldDraw* pWd) const {
@@ -332,7 +394,9 @@ bool OdDbHatch::subWorldDraw(OdGiWorldDraw* pWd) const {
             for (const OdGePoint2d& c : e.ctrl) ring.push_back(c);
             continue;
           }
-          OdGeNurbCurve3d curve(e.degree, knots, cps, weights, e.periodic);
+          OdGeNurbCurve3d curve = weights.size() == cps.size()
+                                      ? OdGeNurbCurve3d(e.degree, knots, cps, weights, e.periodic)
+                                      : OdGeNurbCurve3d(e.degree, knots, cps, e.periodic);
           OdGeInterval iv;
           curve.getInterval(iv);
           int k = std::max(8, int(cps.size()) * 8);

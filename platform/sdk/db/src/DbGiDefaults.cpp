@@ -16,6 +16,13 @@
 #include "GiViewport.h"
 #include "GiWorldDraw.h"
 #include "OdError.h"
+#include "RxClass.h"
+
+// The interfaces the database's drawing code calls through are defined
+// with the database, so it links without the graphics library.
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiContext, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGdiDrawable, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiMetafile, OdRxObject)
 
 namespace {
 

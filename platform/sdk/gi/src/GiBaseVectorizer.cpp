@@ -9,6 +9,7 @@
 #include "GeNurbCurve3d.h"
 #include "GiNodesImpl.h"
 #include "GiTextStyle.h"
+#include "OdFont.h"
 #include "OdError.h"
 
 void odgiInitialize();
@@ -436,6 +437,14 @@ void OdGiBaseVectorizer::text(const OdGePoint3d& position, const OdGeVector3d& n
   double h = pStyle && pStyle->textSize() > 0 ? pStyle->textSize() : 1.0;
   double w = pStyle ? pStyle->xScale() : 1.0;
   if (length < 0) length = OdInt32(wcslen(msg));
+  // TrueType text goes whole to devices that draw it natively when the
+  // context asks for text rather than outlines.
+  if (pStyle && pStyle->isTtfFont() && giContext().ttfPolyDrawMode() == 0) {
+    OdString resolved = odTextResolveCodes(msg, length, raw, nullptr);
+    m_entryOut.destGeometry().ttfTextProc(position, dir * (h * w), up * h, resolved.c_str(), resolved.getLength(),
+                                          pStyle, nullptr);
+    return;
+  }
   m_entryOut.destGeometry().textProc(position, dir * (h * w), up * h, msg, length, raw, pStyle, nullptr);
 }
 void OdGiBaseVectorizer::shape(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,

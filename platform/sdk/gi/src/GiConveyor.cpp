@@ -15,9 +15,6 @@
 OdGiEmptyGeometry OdGiEmptyGeometry::kVoid;
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiConveyorNode, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiContext, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGdiDrawable, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiMetafile, OdRxObject)
 
 void oddbInitClasses();
 void odgiInitXformClasses();

@@ -83,6 +83,31 @@ TEST(GiFontTest, TheSystemShapeFontsDrawEveryPrintableCharacter) {
   }
 }
 
+TEST(GiFontTest, TheChineseBigFontIsOurOwnAndMixesWithTheShapeFont) {
+  // A drawing's Chinese big font maps to the one compiled from free outlines.
+  OdFontPtr big = odFontLoad(L"gbcbig.shx");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->kind(), OdFont::kBigFont);
+  OdFontGlyph g;
+  ASSERT_TRUE(big->glyph(0x4E2D, g));  // 中
+  EXPECT_GE(g.contours.size(), 2u);
+  EXPECT_FALSE(g.filled);
+  EXPECT_NEAR(g.advance, 1.2, 0.05);
+  double top = 0;
+  for (auto& c : g.contours)
+    for (auto& p : c.points) top = std::max(top, p.y);
+  EXPECT_GT(top, 0.8);
+  EXPECT_LT(top, 1.1);
+  // Latin from the shape font, Chinese from the big font: strokes only.
+  OdTextFontSpec spec;
+  spec.fontFile = L"txt";
+  spec.bigFontFile = L"gbcbig.shx";
+  OdTextLayout layout;
+  odTextLayout(spec, L"A中", -1, OdTextParams(), layout, true);
+  ASSERT_FALSE(layout.pieces.empty());
+  for (auto& p : layout.pieces) EXPECT_FALSE(p.filled);
+}
+
 TEST(GiFontTest, TrueTypeAdvancesAgreeWithFreeType) {
   OdString file = odFontConfigMatch(odFontSubstitute(L"Arial"), false, false);
   ASSERT_FALSE(file.isEmpty());

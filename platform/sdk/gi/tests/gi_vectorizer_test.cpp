@@ -14,6 +14,7 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbLinetypeTable.h"
+#include "DbPoint.h"
 #include "DbPolyline.h"
 #include "DbSolid.h"
 #include "DbText.h"
@@ -143,6 +144,29 @@ TEST_F(GiVectorizerTest, EachKindDrawsItsPrimitivesWithItsTraits) {
   vec.rec.prims.clear();
   vec.drawDrawable(circle.get());
   EXPECT_EQ(vec.rec.prims[0].color.colorIndex(), 3);
+}
+
+TEST_F(GiVectorizerTest, PointsDrawInTheirDisplayMode) {
+  struct Case {
+    int pdmode;
+    double pdsize;
+    size_t prims;
+    double extent;  // half the size across, 0 for a dot
+  } cases[] = {{0, 0, 1, 0}, {1, 2, 0, 0}, {2, 2, 2, 1}, {3, 4, 2, 2}, {34, 2, 3, 1}, {66, 2, 3, 1}};
+  OdDbPointPtr pt = OdDbPoint::createObject();
+  pt->setPosition(OdGePoint3d(5, 5, 0));
+  addToModel(pt.get());
+  for (const Case& c : cases) {
+    db->setPDMODE(OdInt16(c.pdmode));
+    db->setPDSIZE(c.pdsize);
+    vec.rec.prims.clear();
+    vec.drawDrawable(pt.get());
+    EXPECT_EQ(vec.rec.prims.size(), c.prims) << c.pdmode;
+    double far = 0;
+    for (const Prim& p : vec.rec.prims)
+      for (const OdGePoint3d& q : p.pts) far = std::max(far, std::fabs(q.x - 5));
+    EXPECT_NEAR(far, c.extent, 1e-9) << c.pdmode;
+  }
 }
 
 TEST_F(GiVectorizerTest, CurvesFollowTheDeviation) {

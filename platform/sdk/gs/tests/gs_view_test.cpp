@@ -149,6 +149,8 @@ TEST_F(GsViewTest, TheModelFollowsTheDatabaseAndViewsDrawOnlyWhatTheyShow) {
   dev->geometry().lines = 0;
   dev->update();
   EXPECT_EQ(dev->geometry().lines, 4);
+  // The view lets go of the drawing before the drawing goes.
+  view->eraseAll();
 }
 
 TEST_F(GsViewTest, SelectionFindsWhatTheShapeTouches) {
@@ -199,6 +201,7 @@ TEST_F(GsViewTest, SelectionFindsWhatTheShapeTouches) {
     view->select(k.pts.data(), int(k.pts.size()), &hits, k.mode);
     EXPECT_EQ(hits.ids, k.expect) << k.what;
   }
+  view->eraseAll();
 }
 
 TEST(GsPaletteTest, TheColourIndexPaletteIsTheSharedOne) {

@@ -165,17 +165,24 @@ double odTtfFreeTypeAdvance(const OdFont* font, OdChar c) {
 OdString odFontConfigMatch(const OdString& family, bool bold, bool italic, int* faceIndex) {
   static std::mutex m;
   std::lock_guard<std::mutex> lock(m);
-  static bool inited = FcInit();
-  if (!inited) return OdString();
+  // A configuration of our own, given back when the process ends.
+  struct Config {
+    FcConfig* cfg = FcInitLoadConfigAndFonts();
+    ~Config() {
+      if (cfg) FcConfigDestroy(cfg);
+    }
+  };
+  static Config config;
+  if (!config.cfg) return OdString();
   FcPattern* pat = FcPatternCreate();
   std::string fam = family.utf8();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config.cfg, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult res;
-  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  FcPattern* match = FcFontMatch(config.cfg, pat, &res);
   OdString out;
   if (match) {
     FcChar8* file = nullptr;

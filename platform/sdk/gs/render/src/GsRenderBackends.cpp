@@ -49,7 +49,7 @@ class RasterBackend : public OdGsRenderBackend {
   void clear(ODCOLORREF c) override { std::fill(m_px.begin(), m_px.end(), rgb(c)); }
   void polyline(const std::vector<Pt>& pts, ODCOLORREF c, int width) override {
     OdUInt32 v = rgb(c);
-    if (pts.size() == 1) return plot(int(std::floor(pts[0].x)), int(std::floor(pts[0].y)), v);
+    if (pts.size() == 1) return line(pts[0], pts[0], v);
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       if (width <= 1) line(pts[i], pts[i + 1], v);
       else thick(pts[i], pts[i + 1], width, c);
@@ -61,7 +61,8 @@ class RasterBackend : public OdGsRenderBackend {
     double y0 = 1e300, y1 = -1e300;
     for (auto& r : rings)
       for (auto& p : r) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    int ya = std::max(0, int(std::floor(y0))), yb = std::min(m_h - 1, int(std::ceil(y1)));
+    if (!(y1 >= 0 && y0 <= m_h)) return;
+    int ya = int(std::floor(std::max(y0, 0.0))), yb = std::min(m_h - 1, int(std::ceil(std::min(y1, double(m_h)))));
     std::vector<double> xs;
     for (int y = ya; y <= yb; ++y) {
       double yc = y + 0.5;
@@ -74,7 +75,8 @@ class RasterBackend : public OdGsRenderBackend {
         }
       std::sort(xs.begin(), xs.end());
       for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-        int xa = std::max(0, int(std::ceil(xs[k] - 0.5))), xb = std::min(m_w - 1, int(std::floor(xs[k + 1] - 0.5)));
+        double l = std::max(xs[k] - 0.5, -1.0), r = std::min(xs[k + 1] - 0.5, double(m_w));
+        int xa = std::max(0, int(std::ceil(l))), xb = std::min(m_w - 1, int(std::floor(r)));
         for (int x = xa; x <= xb; ++x) m_px[size_t(y) * size_t(m_w) + size_t(x)] = v;
       }
     }
@@ -99,24 +101,32 @@ class RasterBackend : public OdGsRenderBackend {
     if (x >= 0 && y >= 0 && x < m_w && y < m_h) m_px[size_t(y) * size_t(m_w) + size_t(x)] = v;
   }
   void line(Pt a, Pt b, OdUInt32 v) {
-    // Clip to a generous box first so huge coordinates cost nothing.
-    double lim = 4.0 * std::max(m_w, m_h);
-    if ((a.x < -lim && b.x < -lim) || (a.y < -lim && b.y < -lim) || (a.x > lim && b.x > lim) ||
-        (a.y > lim && b.y > lim))
-      return;
-    int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)), y1 = int(std::lround(b.y));
-    long steps = std::max(std::labs(long(x1) - x0), std::labs(long(y1) - y0));
-    if (steps > 8L * std::max(m_w, m_h)) {
-      // Long lines: walk only the part that can be on the picture.
-      steps = 8L * std::max(m_w, m_h);
+    // Clip to the picture (with a margin) first: coordinates far outside
+    // cost nothing and do not overflow.
+    double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
+    const double lo[2] = {-2.0, -2.0}, hi[2] = {m_w + 2.0, m_h + 2.0};
+    const double p0[2] = {a.x, a.y}, d[2] = {dx, dy};
+    for (int k = 0; k < 2; ++k) {
+      if (d[k] == 0) {
+        if (p0[k] < lo[k] || p0[k] > hi[k]) return;
+        continue;
+      }
+      double ta = (lo[k] - p0[k]) / d[k], tb = (hi[k] - p0[k]) / d[k];
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) return;
     }
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1, dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1, err = dx + dy;
-    for (long i = 0; i <= 4L * (steps + 1); ++i) {
+    Pt c{a.x + dx * t0, a.y + dy * t0}, e{a.x + dx * t1, a.y + dy * t1};
+    int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y)), x1 = int(std::lround(e.x)), y1 = int(std::lround(e.y));
+    int ddx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1, ddy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1,
+        err = ddx + ddy;
+    for (;;) {
       plot(x0, y0, v);
       if (x0 == x1 && y0 == y1) break;
       int e2 = 2 * err;
-      if (e2 >= dy) err += dy, x0 += sx;
-      if (e2 <= dx) err += dx, y0 += sy;
+      if (e2 >= ddy) err += ddy, x0 += sx;
+      if (e2 <= ddx) err += ddx, y0 += sy;
     }
   }
   void thick(Pt a, Pt b, int width, ODCOLORREF c) {
