@@ -108,6 +108,9 @@ class OdGsViewImpl : public OdGsView, public OdGiViewport {
   OdGeMatrix3d screenMatrix() const override;
   OdGeMatrix3d worldToDeviceMatrix() const override;
   OdGeMatrix3d objectToDeviceMatrix() const override { return worldToDeviceMatrix(); }
+  // World to device pixels as a window shows them (y down): the same as
+  // worldToDeviceMatrix here, whose device y already grows downwards.
+  OdGeMatrix3d worldToDeviceMatrixWin() const { return worldToDeviceMatrix(); }
   // Eye coordinates to device pixels (projection and screen).
   OdGeMatrix3d eyeToScreenMatrix() const;
   // From the target towards the camera, unit length.
@@ -218,6 +221,9 @@ class OdGsBaseVectorizeView : public OdGsViewImpl, public OdGiBaseVectorizer {
   void setDrawingFlags(OdUInt32 flags) { m_drawingFlags = flags; }
   // Extents of what the view shows (false when it shows nothing).
   virtual bool viewExtents(OdGeExtents3d& extents) const;
+  // Brings the extents of the view's drawables up to date (their graphics
+  // nodes read again when buildIfEmpty or they were never read).
+  virtual void updateExtents(bool buildIfEmpty);
   // Zooms to the extents of what the view shows.
   void zoomToExtents();
   // Draws one drawable standing alone (a transient, a device drawable).

@@ -36,6 +36,9 @@ class OdGsDevice : public OdRxObject {
   virtual bool eraseView(OdGsView* pView) = 0;
   virtual bool eraseView(int viewIndex) = 0;
   virtual void eraseAllViews() = 0;
+  // The same under the names the graphics system's devices override.
+  virtual bool erase(OdGsView* pView) { return eraseView(pView); }
+  virtual void eraseAll() { eraseAllViews(); }
   virtual int numViews() const = 0;
   virtual OdGsView* viewAt(int viewIndex) = 0;
   virtual bool setBackgroundColor(ODCOLORREF backgroundColor) = 0;

@@ -635,6 +635,16 @@ bool OdGsBaseVectorizeView::viewExtents(OdGeExtents3d& extents) const {
   return any;
 }
 
+void OdGsBaseVectorizeView::updateExtents(bool buildIfEmpty) {
+  for (const DrawableHolder& h : m_drawables) {
+    OdGsBaseModel* model = dynamic_cast<OdGsBaseModel*>(h.model.get());
+    if (!model || !OdDbBlockTableRecord::cast(h.drawable.get()).get()) continue;
+    OdGsContainerNode* node = model->containerNode(h.drawable.get());
+    if (buildIfEmpty && node->entities().empty()) node->setValid(false);
+    node->update();
+  }
+}
+
 void OdGsBaseVectorizeView::zoomToExtents() {
   OdGeExtents3d e;
   if (viewExtents(e)) zoomExtents(e.minPoint(), e.maxPoint());

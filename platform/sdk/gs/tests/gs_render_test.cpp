@@ -2,6 +2,10 @@
 // picture, for the small drawings of each kind.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "DbDatabase.h"
@@ -101,6 +105,44 @@ TEST(GsRenderTest, TheSolidFillLeavesItsHoleAndDashedLinesHaveGaps) {
   EXPECT_EQ(ink(rows[0]), span);
   EXPECT_LT(ink(rows[1]), span * 19 / 20);
   EXPECT_GT(ink(rows[1]), span / 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The render tool end to end: what it answers for good and bad requests,
+// and the picture it writes.
+TEST(GsRenderToolTest, ExitStatusesAndThePictureWritten) {
+  std::string tool = std::string(HX_BIN_DIR) + "/hxrender";
+  std::string drawings = std::string(HX_TEST_SOURCE_DIR) + "/tests/drawings/";
+  std::string out = ::testing::TempDir() + "hxrender_out.png";
+  struct Case {
+    std::string args;
+    int status;
+    bool writes;
+  } cases[] = {{drawings + "curves.dxf " + out + " --size 64x48 --raster", 0, true},
+               {drawings + "viewport.dxf " + out + " --layout Sheet --raster", 0, true},
+               {drawings + "curves.dxf " + out + " --size 2x2", 2, false},
+               {drawings + "curves.dxf " + out + " --background green", 2, false},
+               {drawings + "curves.dxf " + out + " --layout NoSuchLayout --raster", 1, false},
+               {drawings + "no-such-drawing.dxf " + out, 1, false}};
+  for (const Case& c : cases) {
+    std::remove(out.c_str());
+    int rc = std::system((tool + " " + c.args + " > /dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(rc), c.status) << c.args;
+    FILE* f = std::fopen(out.c_str(), "rb");
+    EXPECT_EQ(f != nullptr, c.writes) << c.args;
+    if (f) {
+      unsigned char sig[8] = {};
+      EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+      EXPECT_EQ(sig[1], 'P');
+      EXPECT_EQ(sig[2], 'N');
+      EXPECT_EQ(sig[3], 'G');
+      std::fclose(f);
+    }
+  }
+  std::remove(out.c_str());
 }
 
 }  // namespace
