@@ -54,6 +54,8 @@ class OdGsRenderGeometry : public OdGiGeometrySimplifier {
  private:
   ODCOLORREF color() const;
   int width() const;
+  // Fills with the traits' colour, or their two-colour gradient.
+  void fillRings(const std::vector<std::vector<OdGsRenderBackend::Pt>>& rings);
   OdGsBaseVectorizeDevice& m_device;
   OdGsRenderBackend& m_backend;
   OdGsBaseVectorizeView* m_view = nullptr;

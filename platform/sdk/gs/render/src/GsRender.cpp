@@ -37,11 +37,67 @@ void OdGsRenderGeometry::polylineOut(OdInt32 n, const OdGePoint3d* p) {
   ++lines;
 }
 
+namespace {
+
+typedef std::vector<std::vector<OdGsRenderBackend::Pt>> Rings;
+
+// The part of the rings between two verticals.
+Rings clipBand(const Rings& rings, double x0, double x1) {
+  Rings out;
+  for (const auto& r : rings) {
+    std::vector<OdGsRenderBackend::Pt> cur = r, next;
+    for (int side = 0; side < 2 && !cur.empty(); ++side) {
+      next.clear();
+      auto in = [&](const OdGsRenderBackend::Pt& q) { return side == 0 ? q.x >= x0 : q.x <= x1; };
+      double edge = side == 0 ? x0 : x1;
+      for (size_t i = 0; i < cur.size(); ++i) {
+        const auto &a = cur[i], &b = cur[(i + 1) % cur.size()];
+        if (in(a)) next.push_back(a);
+        if (in(a) != in(b)) {
+          double t = (edge - a.x) / (b.x - a.x);
+          next.push_back({edge, a.y + (b.y - a.y) * t});
+        }
+      }
+      cur.swap(next);
+    }
+    if (cur.size() >= 3) out.push_back(cur);
+  }
+  return out;
+}
+
+}  // namespace
+
+void OdGsRenderGeometry::fillRings(const std::vector<std::vector<OdGsRenderBackend::Pt>>& rings) {
+  const OdGiSubEntityTraits* t = m_pDrawCtx ? &m_pDrawCtx->effectiveTraits() : nullptr;
+  OdCmEntityColor second = t ? t->secondaryTrueColor() : OdCmEntityColor(OdCmEntityColor::kNone);
+  if (!t || !(t->drawFlags() & OdGiSubEntityTraits::kDrawGradientFill) || second.isNone()) {
+    m_backend.polygon(rings, color());
+    return;
+  }
+  // A two-colour gradient from left to right in bands a few pixels wide.
+  ODCOLORREF c1 = color();
+  ODCOLORREF c2 = second.isByColor() ? ODRGB(second.red(), second.green(), second.blue())
+                                     : m_device.paletteColor(second.colorIndex());
+  double x0 = 1e300, x1 = -1e300;
+  for (const auto& r : rings)
+    for (const auto& q : r) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+  int bands = std::max(1, std::min(64, int((x1 - x0) / 4)));
+  for (int i = 0; i < bands; ++i) {
+    double a = x0 + (x1 - x0) * i / bands, b = x0 + (x1 - x0) * (i + 1) / bands;
+    double f = bands > 1 ? double(i) / (bands - 1) : 0.0;
+    auto mix = [&](OdUInt8 u, OdUInt8 v) { return OdUInt8(std::lround(u + (v - u) * f)); };
+    ODCOLORREF c = ODRGB(mix(ODGETRED(c1), ODGETRED(c2)), mix(ODGETGREEN(c1), ODGETGREEN(c2)),
+                         mix(ODGETBLUE(c1), ODGETBLUE(c2)));
+    Rings band = clipBand(rings, a, b);
+    if (!band.empty()) m_backend.polygon(band, c);
+  }
+}
+
 void OdGsRenderGeometry::polygonOut(OdInt32 n, const OdGePoint3d* p, const OdGeVector3d*) {
   if (n < 3) return polylineOut(n, p);
   std::vector<std::vector<OdGsRenderBackend::Pt>> rings(1);
   for (OdInt32 i = 0; i < n; ++i) rings[0].push_back({p[i].x, p[i].y});
-  m_backend.polygon(rings, color());
+  fillRings(rings);
   ++polygons;
 }
 
@@ -53,7 +109,7 @@ void OdGsRenderGeometry::polygonWithHolesOut(OdInt32 numLoops, const OdInt32* si
     rings.emplace_back();
     for (OdInt32 i = 0; i < sizes[l]; ++i, ++k) rings.back().push_back({p[k].x, p[k].y});
   }
-  m_backend.polygon(rings, color());
+  fillRings(rings);
   ++polygons;
 }
 
