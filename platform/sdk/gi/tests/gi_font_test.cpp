@@ -67,6 +67,23 @@ TEST(GiFontTest, ShapeFontsCompiledFromStrokesReadBackAndDraw) {
   EXPECT_FALSE(broken);
   std::vector<unsigned char> junk = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'};
   EXPECT_FALSE(odShxIsCompiled(junk.data(), junk.size()));
+  // Damaged definitions (any byte changed) read and draw without reading
+  // past the file or looping.
+  unsigned seed = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<unsigned char> bad = data;
+    for (int k = 0; k < 4; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      size_t at = 20 + (seed >> 8) % (bad.size() - 20);
+      bad[at] = static_cast<unsigned char>(seed >> 3);
+    }
+    OdFontPtr f = odShxLoadFromMemory(bad, L"bad");
+    if (!f) continue;
+    for (OdChar c : {OdChar('A'), OdChar('B'), OdChar(0x00B0), OdChar(0x2300)}) {
+      OdFontGlyph bg;
+      f->glyph(c, bg);
+    }
+  }
   fs::remove_all(dir);
 }
 

@@ -282,6 +282,73 @@ TEST_F(GiVectorizerTest, LinetypeDashesFollowThePatternAndItsScale) {
   vec.rec.prims.clear();
   vec.drawDrawable(l.get());
   EXPECT_EQ(vec.rec.prims.size(), 4u);
+
+  // A complex linetype draws its text in the gaps: the dashes plus the
+  // strokes of the letters, the letters along the line at its scale.
+  OdDbLinetypeTableRecordPtr txt = OdDbLinetypeTableRecord::createObject();
+  txt->setName(L"WITHTEXT");
+  txt->setNumDashes(2);
+  txt->setDashLengthAt(0, 4);
+  txt->setDashLengthAt(1, -4);
+  txt->setTextAt(1, L"II");
+  txt->setShapeStyleAt(1, db->getTextStyleStandardId());
+  txt->setShapeScaleAt(1, 1.0);
+  txt->setShapeOffsetAt(1, OdGeVector2d(0.5, -0.5));
+  txt->setPatternLength(8);
+  OdDbObjectId txtId = lts->add(txt);
+  OdDbLinePtr t = OdDbLine::createObject();
+  t->setEndPoint(OdGePoint3d(16, 0, 0));
+  addToModel(t.get());
+  t->setLinetype(txtId);
+  vec.rec.prims.clear();
+  vec.drawDrawable(t.get());
+  int dashes = 0, strokes = 0;
+  for (const Prim& p : vec.rec.prims) {
+    bool flat = std::fabs(p.pts.front().y) < 1e-9 && std::fabs(p.pts.back().y) < 1e-9;
+    if (flat) ++dashes;
+    else {
+      ++strokes;
+      for (const OdGePoint3d& q : p.pts) {
+        EXPECT_GE(q.y, -0.5 - 1e-9);  // the letters stand on the offset
+        EXPECT_LE(q.y, 0.6);
+      }
+    }
+  }
+  EXPECT_EQ(dashes, 2);
+  EXPECT_GE(strokes, 4);  // two letters in each of the two gaps
+}
+
+TEST_F(GiVectorizerTest, SelectionMarkersAndPathsReachTheOutput) {
+  struct Marked : OdGiDrawable {
+    bool worldDraw(OdGiWorldDraw* wd) const override {
+      OdGePoint3d p[2] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)};
+      wd->geometry().polyline(2, p, nullptr, 7);
+      wd->subEntityTraits().setSelectionMarker(9);
+      wd->geometry().polyline(2, p);
+      return true;
+    }
+    void addRef() override {}
+    void release() override {}
+  } marked;
+  struct PathProbe : OdGiDrawable {
+    const OdGiBaseVectorizer* vec = nullptr;
+    const OdGiDrawable* seen = nullptr;
+    bool worldDraw(OdGiWorldDraw*) const override {
+      const OdGiPathNode* node = vec->currentGiPath();
+      const_cast<PathProbe*>(this)->seen = node ? node->transientDrawable() : nullptr;
+      return true;
+    }
+    void addRef() override {}
+    void release() override {}
+  } probe;
+  vec.drawDrawable(&marked);
+  ASSERT_EQ(vec.rec.prims.size(), 2u);
+  EXPECT_EQ(vec.rec.prims[0].marker, 7);
+  EXPECT_EQ(vec.rec.prims[1].marker, 9);
+  probe.vec = &vec;
+  vec.drawDrawable(&probe);
+  EXPECT_EQ(probe.seen, &probe);
+  EXPECT_EQ(vec.currentGiPath(), nullptr);
 }
 
 TEST_F(GiVectorizerTest, HatchesFillOrDrawTheirPatternLinesInsideTheLoops) {

@@ -28,8 +28,17 @@ int OdGsRenderGeometry::width() const {
   return std::max(1, int(std::lround(px)));
 }
 
+namespace {
+bool finite(OdInt32 n, const OdGePoint3d* p) {
+  for (OdInt32 i = 0; i < n; ++i)
+    if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+  return true;
+}
+}  // namespace
+
 void OdGsRenderGeometry::polylineOut(OdInt32 n, const OdGePoint3d* p) {
-  if (n <= 0) return;
+  // Geometry that went to infinity (a degenerate transform) is not drawn.
+  if (n <= 0 || !finite(n, p)) return;
   std::vector<OdGsRenderBackend::Pt> pts;
   pts.reserve(size_t(n));
   for (OdInt32 i = 0; i < n; ++i) pts.push_back({p[i].x, p[i].y});
@@ -95,6 +104,7 @@ void OdGsRenderGeometry::fillRings(const std::vector<std::vector<OdGsRenderBacke
 
 void OdGsRenderGeometry::polygonOut(OdInt32 n, const OdGePoint3d* p, const OdGeVector3d*) {
   if (n < 3) return polylineOut(n, p);
+  if (!finite(n, p)) return;
   std::vector<std::vector<OdGsRenderBackend::Pt>> rings(1);
   for (OdInt32 i = 0; i < n; ++i) rings[0].push_back({p[i].x, p[i].y});
   fillRings(rings);
@@ -103,6 +113,9 @@ void OdGsRenderGeometry::polygonOut(OdInt32 n, const OdGePoint3d* p, const OdGeV
 
 void OdGsRenderGeometry::polygonWithHolesOut(OdInt32 numLoops, const OdInt32* sizes, const OdGePoint3d* p,
                                              const OdGeVector3d*) {
+  OdInt32 total = 0;
+  for (OdInt32 l = 0; l < numLoops; ++l) total += sizes[l];
+  if (!finite(total, p)) return;
   std::vector<std::vector<OdGsRenderBackend::Pt>> rings;
   OdInt32 k = 0;
   for (OdInt32 l = 0; l < numLoops; ++l) {
