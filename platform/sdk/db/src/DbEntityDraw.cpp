@@ -552,13 +552,26 @@ bool OdDbMText::subWorldDraw(OdGiWorldDraw* pWd) const {
   OdGeVector3d n = normal().isZeroLength() ? OdGeVector3d::kZAxis : normal().normal();
   OdGeVector3d x = direction().isZeroLength() ? ecsX(n) : direction().normal();
   OdGeVector3d y = n.crossProduct(x);
-  OdGiTextStyle style = giStyleOf(textStyle());
-  style.setTextSize(textHeight() > 0 ? textHeight() : 1.0);
-  style.setXScale(1.0);
+  OdGiSubEntityTraits& traits = pWd->subEntityTraits();
+  OdCmEntityColor own = traits.trueColor();
   for (const OdDbMTextLine& l : lines) {
-    if (l.text.isEmpty()) continue;
-    OdGePoint3d p = location() + x * l.x + y * l.y;
-    pWd->geometry().text(p, n, x, l.text.c_str(), l.text.getLength(), true, &style);
+    for (const OdDbMTextRun& r : l.runs) {
+      if (r.text.isEmpty()) continue;
+      OdGiTextStyle style;
+      style.setFont(r.font.typeface, r.font.bold, r.font.italic, 0, 0);
+      style.setFileName(r.font.fontFile);
+      style.setBigFontFileName(r.font.bigFontFile);
+      style.setTextSize(r.height);
+      style.setXScale(r.widthFactor);
+      style.setObliquingAngle(r.oblique);
+      style.setTrackingPercent(r.tracking);
+      style.setUnderlined(r.underline);
+      style.setOverlined(r.overline);
+      if (r.hasColor) traits.setTrueColor(r.color);
+      OdGePoint3d p = location() + x * (l.x + r.x) + y * l.y;
+      pWd->geometry().text(p, n, x, r.text.c_str(), r.text.getLength(), true, &style);
+      if (r.hasColor) traits.setTrueColor(own);
+    }
   }
   return true;
 }

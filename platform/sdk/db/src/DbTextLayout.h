@@ -8,6 +8,7 @@
 #include "DbObjectId.h"
 #include "GePoint3d.h"
 #include "GeVector3d.h"
+#include "CmColor.h"
 #include "OdFont.h"
 
 class OdDbText;
@@ -32,13 +33,35 @@ struct OdDbTextPlacement {
 };
 void oddbPlaceText(const OdDbText* text, OdDbTextPlacement& out);
 
-// The lines of a paragraph text: its plain text per line and where each
-// starts (in the text's own plane: x along the direction, y up).
-struct OdDbMTextLine {
+// A piece of a paragraph text in one format: its text, font, height,
+// width factor, obliquing, tracking, colour (when the text sets one) and
+// underline and overline, and where it starts on its line.
+struct OdDbMTextRun {
   OdString text;
-  double x = 0.0, y = 0.0, width = 0.0;
+  OdTextFontSpec font;
+  double height = 1.0;
+  double widthFactor = 1.0;
+  double oblique = 0.0;  // radians
+  double tracking = 1.0;
+  bool hasColor = false;
+  OdCmEntityColor color;
+  bool underline = false;
+  bool overline = false;
+  double x = 0.0;
+  double width = 0.0;
 };
+
+// The lines of a paragraph text: its runs and where the line's baseline
+// lies (in the text's own plane: x along the direction, y up).
+struct OdDbMTextLine {
+  std::vector<OdDbMTextRun> runs;
+  double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
+  // The plain text of the line.
+  OdString text() const;
+};
+// Lays a paragraph text out: its formatting codes applied (\P, \f and \F
+// fonts, \H heights, \W widths, \Q obliquing, \T tracking, \C and \c
+// colours, \L and \O lines, \S stacks, {} groups), its lines wrapped to
+// its width, and placed by its attachment point.
 void oddbMTextLines(const OdDbMText* mtext, std::vector<OdDbMTextLine>& lines, double& totalWidth,
                     double& totalHeight);
-// The plain text of MTEXT contents: formatting codes removed, \P as line breaks.
-OdString oddbMTextPlain(const OdString& contents);

@@ -13,7 +13,9 @@
 #include <fstream>
 
 #include "DbDatabase.h"
+#include "DbMText.h"
 #include "DbText.h"
+#include "DbTextLayout.h"
 #include "DbTextStyleTable.h"
 #include "GeExtents3d.h"
 #include "OdFont.h"
@@ -227,6 +229,43 @@ TEST(GiFontTest, TextAlignmentPlacesTheStartFromTheRealExtents) {
   ASSERT_EQ(t->getGeomExtents(ext), eOk);
   EXPECT_NEAR(ext.maxPoint().x - ext.minPoint().x, (layout.maxPoint.x - layout.minPoint.x) * 2, 1e-6);
   EXPECT_NEAR(ext.maxPoint().y, layout.maxPoint.y * 2, 1e-6);
+}
+
+TEST(GiFontTest, ParagraphTextAppliesItsFormatsAndWraps) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbMTextPtr m = OdDbMText::createObject();
+  m->setDatabaseDefaults(db.get());
+  m->setTextHeight(2);
+  m->setContents(L"{\\fArial|b0|i0;Face} plain\\P{\\H2x;\\C1;TALL} and {\\Fsimplex.shx;shape}");
+  std::vector<OdDbMTextLine> lines;
+  double w = 0, h = 0;
+  oddbMTextLines(m.get(), lines, w, h);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_GE(lines[0].runs.size(), 2u);
+  EXPECT_EQ(lines[0].runs[0].font.typeface, OdString(L"Arial")) << lines[0].runs[0].font.typeface.utf8() << "/" << lines[0].runs[0].text.utf8();
+  EXPECT_EQ(lines[0].text(), OdString(L"Face plain"));
+  ASSERT_EQ(lines[1].runs.size(), 3u);
+  EXPECT_EQ(lines[1].runs[0].text, OdString(L"TALL"));
+  EXPECT_EQ(lines[1].runs[1].text, OdString(L" and "));
+  EXPECT_DOUBLE_EQ(lines[1].runs[0].height, 4);
+  EXPECT_TRUE(lines[1].runs[0].hasColor);
+  EXPECT_EQ(lines[1].runs[0].color.colorIndex(), 1);
+  EXPECT_DOUBLE_EQ(lines[1].runs[1].height, 2);
+  EXPECT_EQ(lines[1].runs[2].font.fontFile, OdString(L"simplex.shx"));
+  EXPECT_GT(lines[1].runs[1].x, lines[1].runs[0].x);
+  // The second line sits below the first by the taller line's spacing.
+  EXPECT_NEAR(lines[0].y - lines[1].y, 4 * 5.0 / 3.0, 1e-9);
+  // A width wraps between words, never inside one.
+  m->setContents(L"aaaa bbbb cccc dddd");
+  OdTextFontSpec spec = oddbFontSpecOf(m->textStyle());
+  OdTextLayout word;
+  odTextLayout(spec, L"aaaa bbbb", -1, OdTextParams(), word, false);
+  m->setWidth(word.advance * 2 * 1.01);
+  oddbMTextLines(m.get(), lines, w, h);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text(), OdString(L"aaaa bbbb"));
+  EXPECT_EQ(lines[1].text(), OdString(L"cccc dddd"));
+  EXPECT_NEAR(m->actualWidth(), lines[0].width, 1e-9);
 }
 
 }  // namespace
