@@ -44,6 +44,7 @@ TEST(GsRenderTest, EachDrawingDrawsItsContentInItsColours) {
     std::map<OdUInt32, long> atLeast;  // colour -> pixels
   } cases[] = {
       {"curves.dxf", "", {{0xFF0000, 300}, {0x00FF00, 100}, {0x0000FF, 50}, {0x000000, 100}}},
+      {"plain.dxf", "", {{0x000000, 1000}}},
       {"hatches.dxf", "", {{0xFF0000, 5000}, {0x000000, 300}}},
       {"block.dxf", "", {{0xFF0000, 10}, {0xFFFF00, 10}, {0x00FF00, 10}, {0x000000, 100}}},
       {"text_shx.dxf", "", {{0x000000, 500}, {0xFF0000, 20}}},

@@ -32,6 +32,23 @@ def curves():
     doc.saveas("curves.dxf")
 
 
+def plain():
+    # Only lines, arcs, circles and polylines: the drawing compared with an
+    # independent renderer.
+    doc, msp = new()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_line((0, 0), (0, 60))
+    msp.add_line((0, 60), (100, 0))
+    msp.add_circle((30, 30), 20)
+    msp.add_circle((80, 45), 8)
+    msp.add_arc((70, 30), 15, 30, 250)
+    msp.add_arc((120, 20), 25, 200, 20)
+    msp.add_lwpolyline([(10, 70), (40, 80, 0, 0, 1.0), (70, 70), (90, 90)], format="xyseb")
+    msp.add_lwpolyline([(110, 50), (150, 50), (150, 80), (110, 80)], close=True)
+    msp.add_lwpolyline([(160, 0), (180, 20, 0, 0, -0.5), (200, 0)], format="xyseb")
+    doc.saveas("plain.dxf")
+
+
 def linetypes():
     doc, msp = new()
     names = ["CONTINUOUS", "DASHED", "HIDDEN", "CENTER", "DASHDOT", "DOT", "PHANTOM", "BORDER"]
@@ -133,6 +150,7 @@ def dimension():
 
 
 curves()
+plain()
 linetypes()
 lineweights()
 hatches()
