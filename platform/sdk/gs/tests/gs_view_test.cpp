@@ -204,6 +204,56 @@ TEST_F(GsViewTest, SelectionFindsWhatTheShapeTouches) {
   view->eraseAll();
 }
 
+TEST_F(GsViewTest, PerspectiveViewsBreakCurvesAndClipBehindTheCamera) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdGiContextForDbDatabasePtr ctx = OdGiContextForDbDatabase::createObject();
+  ctx->setDatabase(db.get());
+  dev->setUserGiContext(ctx.get());
+  OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+  OdDbCirclePtr c = OdDbCircle::createObject();
+  c->setRadius(10);
+  ms->appendOdDbEntity(c);
+  // A line running from in front of the camera to behind it.
+  OdDbLinePtr l = OdDbLine::createObject();
+  l->setStartPoint(OdGePoint3d(0, -5, 0));
+  l->setEndPoint(OdGePoint3d(0, -5, 200));
+  ms->appendOdDbEntity(l);
+  c.release();
+  l.release();
+  ms.release();
+  OdDbObjectPtr msObj = db->getModelSpaceId().openObject();
+  struct Bounds : OdGsRenderBackend {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    int lines = 0;
+    bool resize(int, int) override { return true; }
+    void clear(ODCOLORREF) override {}
+    void polyline(const std::vector<Pt>& pts, ODCOLORREF, int) override {
+      ++lines;
+      for (const Pt& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    void polygon(const std::vector<std::vector<Pt>>&, ODCOLORREF) override {}
+    bool pixels(std::vector<OdUInt32>&, int&, int&) const override { return false; }
+    const char* name() const override { return "bounds"; }
+  };
+  OdSmartPtr<OdGsRenderDevice> d(new OdGsRenderDevice(std::unique_ptr<OdGsRenderBackend>(new Bounds)), kOdRxObjAttach);
+  d->onSize(OdGsDCRect(0, 400, 200, 0));
+  d->setUserGiContext(ctx.get());
+  OdGsViewPtr v = d->createView();
+  v->add(OdGiDrawable::cast(msObj.get()).get(), nullptr);
+  v->setView(OdGePoint3d(0, 0, 100), OdGePoint3d(0, 0, 0), OdGeVector3d::kYAxis, 60, 30, OdGsView::kPerspective);
+  d->add(v.get());
+  d->update();
+  Bounds& b = static_cast<Bounds&>(d->backend());
+  EXPECT_GE(b.lines, 2);
+  // The circle at the target fills a third of the width; nothing drawn lies
+  // at infinity (the line was cut before the camera).
+  EXPECT_GT(b.x0, -1e6);
+  EXPECT_LT(b.x1, 1e6);
+  EXPECT_GT(b.y0, -1e6);
+  EXPECT_LT(b.y1, 1e6);
+  v->eraseAll();
+}
+
 TEST(GsPaletteTest, TheColourIndexPaletteIsTheSharedOne) {
   struct Case {
     int index;
