@@ -65,12 +65,24 @@ class OdGsEntityNode : public OdGsNode {
   void setContainer(OdGsContainerNode* c) { m_container = c; }
   // Draw-order position in the container.
   OdUInt32 order = 0;
+  // What a graphics system recorded of the entity for a view (its
+  // metafile; the model keeps the object, not the geometry), and the
+  // view's generation it was recorded in.
+  OdRxObjectPtr metafile(const void* view, OdUInt32 generation) const;
+  void setMetafile(const void* view, OdUInt32 generation, OdRxObject* metafile);
+  void clearMetafiles() { m_metafiles.clear(); }
   // A block reference (its extents depend on the block).
   bool isReference = false;
 
  private:
   OdDbObjectId m_layer;
   OdGsContainerNode* m_container = nullptr;
+  struct Recorded {
+    const void* view;
+    OdUInt32 generation;
+    OdRxObjectPtr metafile;
+  };
+  std::vector<Recorded> m_metafiles;
 };
 
 // A block (model space, paper space, or a block definition) with its

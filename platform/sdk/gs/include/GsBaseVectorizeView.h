@@ -87,7 +87,13 @@ class OdGsViewImpl : public OdGsView, public OdGiViewport {
   void freezeLayer(const OdDbObjectId& layerId) override;
   void thawLayer(const OdDbObjectId& layerId) override;
   void clearFrozenLayers() override;
-  void invalidateCachedViewportGeometry() override { invalidate(); }
+  void invalidateCachedViewportGeometry() override {
+    ++m_cacheGeneration;
+    invalidate();
+  }
+  // Recordings made before the last invalidateCachedViewportGeometry are
+  // not played.
+  OdUInt32 cacheGeneration() const { return m_cacheGeneration; }
   void select(const OdGsDCPoint* points, int numPoints, OdGsSelectionReactor* pReactor,
               SelectionMode mode = kCrossing) override;
 
@@ -180,6 +186,7 @@ class OdGsViewImpl : public OdGsView, public OdGiViewport {
   std::vector<OdDbObjectId> m_frozen;
   bool m_valid = false;
   bool m_visible = true;
+  OdUInt32 m_cacheGeneration = 0;
 };
 
 class OdGsBaseVectorizeView : public OdGsViewImpl, public OdGiBaseVectorizer {
@@ -208,8 +215,13 @@ class OdGsBaseVectorizeView : public OdGsViewImpl, public OdGiBaseVectorizer {
   // it is drawn again (answers for a graphics system that caches).
   virtual int testOnlyUpdateGeometry() const { return -1; }
   virtual int testReupdateGeometry() const { return -1; }
-  // Recording hooks for a graphics system that caches geometry (the base
-  // records nothing).
+  // Recording hooks for a graphics system that caches geometry. For each
+  // entity of a model the view asks newGsMetafile for a recording; when it
+  // gets one it draws the entity between beginMetafile and endMetafile and
+  // keeps the recording on the entity's node, and plays it (playMetafile)
+  // on this and later displays until the entity, its layer or the view's
+  // cached geometry is invalidated. Without a recording (the base makes
+  // none) the entity is vectorized every time.
   virtual OdRxObjectPtr newGsMetafile() { return OdRxObjectPtr(); }
   virtual void beginMetafile(OdRxObject* pMetafile) {}
   virtual void endMetafile(OdRxObject* pMetafile) {}

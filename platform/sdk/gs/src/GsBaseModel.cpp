@@ -55,6 +55,22 @@ OdGiDrawablePtr OdGsNode::openDrawable() const {
   return OdGiDrawable::cast(m_id.openObject().get());
 }
 
+OdRxObjectPtr OdGsEntityNode::metafile(const void* view, OdUInt32 generation) const {
+  for (const Recorded& r : m_metafiles)
+    if (r.view == view && r.generation == generation) return r.metafile;
+  return OdRxObjectPtr();
+}
+
+void OdGsEntityNode::setMetafile(const void* view, OdUInt32 generation, OdRxObject* metafile) {
+  for (Recorded& r : m_metafiles)
+    if (r.view == view) {
+      r.generation = generation;
+      r.metafile = metafile;
+      return;
+    }
+  m_metafiles.push_back({view, generation, OdRxObjectPtr(metafile)});
+}
+
 OdGsContainerNode::OdGsContainerNode(OdGsBaseModel* model, const OdGiDrawable* drawable) : OdGsNode(model, drawable) {}
 
 OdGsContainerNode::~OdGsContainerNode() {
@@ -155,6 +171,7 @@ void OdGsContainerNode::entityChanged(OdGsEntityNode* node) {
   OdGeExtents3d old;
   if (node->extents(old)) m_index.remove(box2d(old), OdGsSpatialIndex::Key(node->drawableId().rawValue()));
   m_unbounded.erase(std::remove(m_unbounded.begin(), m_unbounded.end(), node), m_unbounded.end());
+  node->clearMetafiles();
   indexEntity(node);
   OdGeExtents3d all = extentsRef();
   OdGeExtents3d e;
@@ -298,7 +315,11 @@ void OdGsBaseModel::invalidateViews() {
 }
 
 void OdGsBaseModel::layerChanged(const OdDbObjectId& layerId) {
-  // The layers a vectorizer read are read again on the next update.
+  // What was recorded on the layer is drawn again (its colour or state
+  // changed), and the layers a vectorizer read are read again.
+  for (auto& c : m_containers)
+    for (OdGsEntityNode* n : c.second->entities())
+      if (n->layerId() == layerId || n->isReference) n->clearMetafiles();
   invalidateViews();
 }
 
@@ -337,7 +358,10 @@ void OdGsBaseModel::onModified(OdGiDrawable* pModified, const OdDbObjectId& pare
     // Entities inside blocks: every reference to the block may change.
     for (auto& c : m_containers)
       for (OdGsEntityNode* n : c.second->entities())
-        if (n->isReference) n->setValid(false);
+        if (n->isReference) {
+          n->setValid(false);
+          n->clearMetafiles();
+        }
   }
   invalidateViews();
 }
@@ -361,8 +385,10 @@ void OdGsBaseModel::onErased(OdGiDrawable* pErased, const OdDbObjectId& parentId
 }
 
 void OdGsBaseModel::invalidate(InvalidationHint hint) {
-  if (hint == kInvalidateAll || hint == kInvalidateAllStatic)
-    for (auto& c : m_containers) c.second->setValid(false);
+  for (auto& c : m_containers) {
+    for (OdGsEntityNode* n : c.second->entities()) n->clearMetafiles();
+    if (hint == kInvalidateAll || hint == kInvalidateAllStatic) c.second->setValid(false);
+  }
   invalidateViews();
 }
 

@@ -578,8 +578,21 @@ void OdGsBaseVectorizeView::drawContainer(OdGsContainerNode* node, const OdGiDra
   else list = node->entities();
   for (OdGsEntityNode* e : list) {
     if (regenAbort()) return;
-    OdGiDrawablePtr d = e->openDrawable();
-    if (!d.isNull()) drawDrawable(d.get());
+    OdRxObjectPtr mf = e->metafile(this, m_cacheGeneration);
+    if (mf.isNull()) {
+      OdGiDrawablePtr d = e->openDrawable();
+      if (d.isNull()) continue;
+      mf = newGsMetafile();
+      if (mf.isNull()) {
+        drawDrawable(d.get());
+        continue;
+      }
+      beginMetafile(mf.get());
+      drawDrawable(d.get());
+      endMetafile(mf.get());
+      e->setMetafile(this, m_cacheGeneration, mf.get());
+    }
+    playMetafile(mf.get());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "CmColor.h"
 #include "DbBlockTableRecord.h"
@@ -252,6 +253,61 @@ TEST_F(GsViewTest, PerspectiveViewsBreakCurvesAndClipBehindTheCamera) {
   EXPECT_GT(b.y0, -1e6);
   EXPECT_LT(b.y1, 1e6);
   v->eraseAll();
+}
+
+// A view that records: counts what the base asks of it.
+class RecordingView : public OdGsBaseVectorizeView {
+ public:
+  int made = 0, recorded = 0, played = 0;
+  OdRxObjectPtr newGsMetafile() override {
+    ++made;
+    return OdRxObjectPtr(OdRxObjectImpl<OdStaticRxObject<OdRxObject>>::createObject().get());
+  }
+  void beginMetafile(OdRxObject*) override { ++recorded; }
+  void playMetafile(const OdRxObject*) override { ++played; }
+};
+
+TEST_F(GsViewTest, RecordingsAreMadeOnceAndPlayedUntilInvalidated) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdGiContextForDbDatabasePtr ctx = OdGiContextForDbDatabase::createObject();
+  ctx->setDatabase(db.get());
+  dev->setUserGiContext(ctx.get());
+  OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+  std::vector<OdDbObjectId> ids;
+  for (int i = 0; i < 3; ++i) {
+    OdDbLinePtr l = OdDbLine::createObject();
+    l->setStartPoint(OdGePoint3d(i * 10, 0, 0));
+    l->setEndPoint(OdGePoint3d(i * 10 + 5, 5, 0));
+    ids.push_back(ms->appendOdDbEntity(l));
+  }
+  ms.release();
+  OdSmartPtr<RecordingView> rv = OdRxObjectImpl<RecordingView>::createObject();
+  rv->init(dev.get());
+  dev->eraseAllViews();
+  dev->add(rv.get());
+  OdGsModelPtr model = dev->createModel();
+  OdDbObjectPtr msObj = db->getModelSpaceId().openObject();
+  rv->add(OdGiDrawable::cast(msObj.get()).get(), model.get());
+  rv->setView(OdGePoint3d(15, 2, 10), OdGePoint3d(15, 2, 0), OdGeVector3d::kYAxis, 40, 20);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int recorded, played;
+  } steps[] = {
+      {"first display records each line", [] {}, 3, 3},
+      {"a second display only plays", [] {}, 3, 6},
+      {"a changed line is recorded again",
+       [&] { OdDbLine::cast(ids[1].safeOpenObject(OdDb::kForWrite).get())->setEndPoint(OdGePoint3d(12, 6, 0)); }, 4, 9},
+      {"dropping the view's cached geometry records all", [&] { rv->invalidateCachedViewportGeometry(); }, 7, 12},
+  };
+  for (const Step& st : steps) {
+    st.change();
+    rv->invalidate();
+    dev->update();
+    EXPECT_EQ(rv->recorded, st.recorded) << st.what;
+    EXPECT_EQ(rv->played, st.played) << st.what;
+  }
+  rv->eraseAll();
 }
 
 TEST(GsPaletteTest, TheColourIndexPaletteIsTheSharedOne) {
