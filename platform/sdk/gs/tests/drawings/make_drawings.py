@@ -8,8 +8,9 @@ import ezdxf
 from ezdxf.enums import TextEntityAlignment
 
 
-def new():
-    doc = ezdxf.new("R2018", setup=True)
+def new(setup=False):
+    # The standard linetypes and styles only where a drawing uses them.
+    doc = ezdxf.new("R2018", setup=setup)
     doc.header["$LWDISPLAY"] = 0
     return doc, doc.modelspace()
 
@@ -50,7 +51,7 @@ def plain():
 
 
 def linetypes():
-    doc, msp = new()
+    doc, msp = new(setup=True)
     names = ["CONTINUOUS", "DASHED", "HIDDEN", "CENTER", "DASHDOT", "DOT", "PHANTOM", "BORDER"]
     for i, name in enumerate(names):
         if name not in doc.linetypes:
@@ -142,7 +143,7 @@ def viewport():
 
 
 def dimension():
-    doc, msp = new()
+    doc, msp = new(setup=True)
     msp.add_line((0, 0), (50, 0))
     dim = msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(50, 0))
     dim.render()
