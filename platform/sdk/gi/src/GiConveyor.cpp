@@ -1,5 +1,7 @@
 #include "GiConveyorNode.h"
 
+#include <mutex>
+
 #include "DbDatabase.h"
 #include "GiBaseVectorizer.h"
 #include "GiContextForDbDatabase.h"
@@ -22,16 +24,16 @@ void odgiInitXformClasses();
 // Registers the classes of the graphics interfaces once (after the
 // database's, whose drawable class they build on).
 void odgiInitialize() {
-  static bool done = false;
-  if (done && OdGiConveyorNode::g_pDesc) return;
+  static std::once_flag once;
   oddbInitClasses();
-  OdGiConveyorNode::rxInit();
-  OdGiContext::rxInit();
-  OdGiSelfGdiDrawable::rxInit();
-  OdGiMetafile::rxInit();
-  OdGiContextForDbDatabase::rxInit();
-  odgiInitXformClasses();
-  done = true;
+  std::call_once(once, [] {
+    OdGiConveyorNode::rxInit();
+    OdGiContext::rxInit();
+    OdGiSelfGdiDrawable::rxInit();
+    OdGiMetafile::rxInit();
+    OdGiContextForDbDatabase::rxInit();
+    odgiInitXformClasses();
+  });
 }
 
 // ---- default primitives of the conveyor geometry ---------------------------------
