@@ -24,16 +24,18 @@ void odgiInitXformClasses();
 // Registers the classes of the graphics interfaces once (after the
 // database's, whose drawable class they build on).
 void odgiInitialize() {
-  static std::once_flag once;
+  static std::mutex m;
   oddbInitClasses();
-  std::call_once(once, [] {
-    OdGiConveyorNode::rxInit();
-    OdGiContext::rxInit();
-    OdGiSelfGdiDrawable::rxInit();
-    OdGiMetafile::rxInit();
-    OdGiContextForDbDatabase::rxInit();
-    odgiInitXformClasses();
-  });
+  std::lock_guard<std::mutex> lock(m);
+  // Each registration happens once; after the class system was taken down
+  // and set up again they are made again.
+  if (OdGiConveyorNode::g_pDesc && OdGiLinetyper::g_pDesc) return;
+  OdGiConveyorNode::rxInit();
+  OdGiContext::rxInit();
+  OdGiSelfGdiDrawable::rxInit();
+  OdGiMetafile::rxInit();
+  OdGiContextForDbDatabase::rxInit();
+  odgiInitXformClasses();
 }
 
 // ---- default primitives of the conveyor geometry ---------------------------------
