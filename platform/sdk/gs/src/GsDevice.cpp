@@ -23,9 +23,11 @@ void odgiInitialize();
 void odgsInitSelectionClasses();
 
 void odgsInitialize() {
-  static std::once_flag once;
+  static std::mutex m;
   odgiInitialize();
-  std::call_once(once, [] {
+  std::lock_guard<std::mutex> lock(m);
+  if (OdGsBaseVectorizeView::g_pDesc && OdDbSelectionSet::g_pDesc) return;
+  {
     OdGsCache::rxInit();
     OdGsModel::rxInit();
     OdGsBaseModel::rxInit();
@@ -40,7 +42,7 @@ void odgsInitialize() {
     OdGsModelLayoutHelper::rxInit();
     OdGsPaperLayoutHelper::rxInit();
     odgsInitSelectionClasses();
-  });
+  }
 }
 
 // ---- palettes --------------------------------------------------------------------------
