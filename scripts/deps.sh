@@ -7,10 +7,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf
   zlib1g-dev libminizip-dev libxml2-dev
-  libcairo2-dev libfreetype-dev libfontconfig-dev
-  fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+  libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev libtiff-dev
   libegl-dev libopengl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
-  libpng-dev libjpeg62-turbo-dev libtiff-dev
+  hershey-fonts-data fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei fonts-arphic-uming
   libedit-dev
 )
 missing=()

@@ -6,6 +6,8 @@
 class OdDbArc : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbArc);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbArc();
 
   OdGePoint3d center() const { return m_center; }

@@ -9,6 +9,8 @@ class OdDbAttributeDefinition;
 class OdDbAttribute : public OdDbText {
  public:
   ODRX_DECLARE_MEMBERS(OdDbAttribute);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbAttribute();
 
   OdString tag() const { return m_tag; }

@@ -7,6 +7,8 @@
 class OdDbAttributeDefinition : public OdDbText {
  public:
   ODRX_DECLARE_MEMBERS(OdDbAttributeDefinition);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbAttributeDefinition();
 
   OdString prompt() const { return m_prompt; }

@@ -13,6 +13,8 @@ typedef OdSmartPtr<OdDbSequenceEnd> OdDbSequenceEndPtr;
 class OdDbBlockReference : public OdDbEntity, public OdDbSequenceOwner {
  public:
   ODRX_DECLARE_MEMBERS(OdDbBlockReference);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbBlockReference();
   OdDbBlockReference(const OdGePoint3d& position, const OdDbObjectId& blockId);
 
@@ -78,6 +80,8 @@ typedef OdSmartPtr<OdDbBlockReference> OdDbBlockReferencePtr;
 class OdDbMInsertBlock : public OdDbBlockReference {
  public:
   ODRX_DECLARE_MEMBERS(OdDbMInsertBlock);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbMInsertBlock();
   OdUInt16 columns() const { return m_cols; }
   OdResult setColumns(OdUInt16 n);

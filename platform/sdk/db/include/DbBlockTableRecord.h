@@ -18,6 +18,8 @@ typedef OdSmartPtr<OdDbSortentsTable> OdDbSortentsTablePtr;
 class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
  public:
   ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
+  // Draws the block's entities in draw order.
+  bool worldDraw(OdGiWorldDraw* pWd) const override;
   OdDbBlockTableRecord();
   ~OdDbBlockTableRecord() override;
 

@@ -6,6 +6,8 @@
 class OdDbCircle : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbCircle);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbCircle();
 
   OdGePoint3d center() const { return m_center; }

@@ -14,6 +14,8 @@ struct OdDbDimGraphics;
 class OdDbDimension : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbDimension);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbDimension();
   OdString dxfClassName() const override { return OdString(L"DIMENSION"); }
 

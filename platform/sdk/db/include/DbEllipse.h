@@ -8,6 +8,8 @@
 class OdDbEllipse : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbEllipse);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbEllipse();
 
   OdGePoint3d center() const { return m_center; }

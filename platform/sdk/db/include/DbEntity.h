@@ -117,14 +117,17 @@ class OdDbEntity : public OdDbObject {
   virtual void getEcs(OdGeMatrix3d& ecs) const;
   virtual void list() const {}
   // ---- drawing
+  // The entity's traits for drawing (colour, layer, linetype and scale,
+  // lineweight, transparency, plot style, material); answers that it is an
+  // entity, and invisible when it is.
+  OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const override;
   // The world pass: nothing for an invisible entity; otherwise the traits
-  // take the entity's colour and subWorldDraw draws it.
+  // take the entity's properties and subWorldDraw draws it.
   bool worldDraw(OdGiWorldDraw* pWd) const override;
   void viewportDraw(OdGiViewportDraw* pVd) const override;
   bool isPersistent() const override { return isDBRO(); }
-  // Draws the geometry in the entity's own terms: lines, arcs, circles,
-  // ellipses, points, lightweight polylines and single-line and paragraph
-  // text directly; any other kind draws the pieces it explodes into.
+  // Draws the geometry in the entity's own terms (each kind overrides it);
+  // a kind without a drawing of its own draws the pieces it explodes into.
   // Answers true when nothing is left for the viewport pass.
   virtual bool subWorldDraw(OdGiWorldDraw* pWd) const;
   virtual void subViewportDraw(OdGiViewportDraw* pVd) const;

@@ -13,6 +13,8 @@
 class OdDbHatch : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbHatch);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbHatch();
 
   enum HatchLoopType {

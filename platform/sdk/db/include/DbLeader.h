@@ -9,6 +9,8 @@ class OdDbDimStyleTableRecord;
 class OdDbLeader : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbLeader);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbLeader();
   enum AnnoType { kMText = 0, kFcf = 1, kBlockRef = 2, kNoAnno = 3 };
 

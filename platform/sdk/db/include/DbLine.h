@@ -6,6 +6,8 @@
 class OdDbLine : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbLine);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbLine();
   OdDbLine(const OdGePoint3d& start, const OdGePoint3d& end);
 

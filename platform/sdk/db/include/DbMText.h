@@ -7,6 +7,8 @@
 class OdDbMText : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbMText);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbMText();
 
   enum AttachmentPoint {

@@ -58,6 +58,8 @@ class OdDbObject : public OdGiDrawable {
   OdDbHandle handle() const { return getDbHandle(); }
   // True when the object belongs to a database.
   bool isDBRO() const { return !m_id.isNull(); }
+  // The drawable's id for the graphics interfaces.
+  OdDbObjectId id() const override { return m_id; }
   bool isAProxy() const { return false; }
 
   // ---- open state

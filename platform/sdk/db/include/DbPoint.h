@@ -6,6 +6,10 @@
 class OdDbPoint : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbPoint);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
+  // A point whose display size follows the view (PDSIZE 0 or negative).
+  void subViewportDraw(OdGiViewportDraw* pVd) const override;
   OdDbPoint();
   explicit OdDbPoint(const OdGePoint3d& position);
 

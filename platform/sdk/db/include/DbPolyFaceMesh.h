@@ -9,6 +9,8 @@
 class OdDbPolyFaceMesh : public OdDbEntity, public OdDbSequenceOwner {
  public:
   ODRX_DECLARE_MEMBERS(OdDbPolyFaceMesh);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdString dxfClassName() const override { return OdString(L"POLYLINE"); }
   OdDbPolyFaceMesh();
   OdInt16 numVertices() const;

@@ -9,6 +9,8 @@
 class OdDbPolygonMesh : public OdDbEntity, public OdDbSequenceOwner {
  public:
   ODRX_DECLARE_MEMBERS(OdDbPolygonMesh);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdString dxfClassName() const override { return OdString(L"POLYLINE"); }
   OdDbPolygonMesh();
   OdDb::PolyMeshType polyMeshType() const { return OdDb::PolyMeshType(m_curveType); }

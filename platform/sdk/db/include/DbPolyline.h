@@ -17,6 +17,8 @@ typedef OdSmartPtr<OdDb2dPolyline> OdDb2dPolylinePtr;
 class OdDbPolyline : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbPolyline);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbPolyline();
 
   enum SegType { kLine = 0, kArc = 1, kCoincident = 2, kPoint = 3, kEmpty = 4 };

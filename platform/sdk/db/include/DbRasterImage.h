@@ -42,6 +42,8 @@ typedef OdSmartPtr<OdDbRasterImageDef> OdDbRasterImageDefPtr;
 class OdDbRasterImage : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbRasterImage);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbRasterImage();
   enum ImageDisplayOpt { kShow = 1, kShowUnAligned = 2, kClip = 4, kTransparent = 8 };
   enum ClipBoundaryType { kInvalid = 0, kRect = 1, kPoly = 2 };

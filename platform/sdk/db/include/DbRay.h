@@ -6,6 +6,8 @@
 class OdDbRay : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbRay);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbRay();
   OdGePoint3d basePoint() const { return m_base; }
   void setBasePoint(const OdGePoint3d& p);

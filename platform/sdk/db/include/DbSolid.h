@@ -7,6 +7,8 @@
 class OdDbSolid : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbSolid);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbSolid();
   OdDbSolid(const OdGePoint3d& p0, const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   OdResult getPointAt(OdUInt16 index, OdGePoint3d& point) const;
@@ -50,6 +52,8 @@ typedef OdSmartPtr<OdDbTrace> OdDbTracePtr;
 class OdDbFace : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbFace);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbFace();
   OdResult getVertexAt(OdUInt16 index, OdGePoint3d& point) const;
   OdResult setVertexAt(OdUInt16 index, const OdGePoint3d& point);

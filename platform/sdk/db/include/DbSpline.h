@@ -8,6 +8,8 @@
 class OdDbSpline : public OdDbCurve {
  public:
   ODRX_DECLARE_MEMBERS(OdDbSpline);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbSpline();
 
   int degree() const { return m_degree; }

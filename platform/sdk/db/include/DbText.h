@@ -7,6 +7,8 @@
 class OdDbText : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbText);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbText();
 
   OdGePoint3d position() const { return m_position; }

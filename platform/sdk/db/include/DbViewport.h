@@ -8,6 +8,8 @@
 class OdDbViewport : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbViewport);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbViewport();
 
   OdGePoint3d centerPoint() const { return m_center; }

@@ -6,6 +6,8 @@
 class OdDbXline : public OdDbRay {
  public:
   ODRX_DECLARE_MEMBERS(OdDbXline);
+  // Draws the entity through the graphics interfaces.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdDbXline();
   OdResult getStartParam(double& p) const override { p = -1e300; return eOk; }
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;

@@ -4,6 +4,7 @@
 
 #include "DbArc.h"
 #include "DbAudit.h"
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbClassMacros.h"
@@ -17,6 +18,8 @@
 #include "DbPolyline.h"
 #include "DbText.h"
 #include "GeCircArc3d.h"
+#include "GeCurve3d.h"
+#include "GeInterval.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
 #include "GePlane.h"
@@ -467,81 +470,45 @@ OdResult OdDbEntity::audit(OdDbAuditInfo* pAuditInfo) {
 }
 
 // ---- drawing ----------------------------------------------------------------------
+// Each kind of entity draws itself (DbEntityDraw.cpp); what is here is the
+// part every entity shares.
 
 namespace {
 
-// Curves without a drawing of their own (ellipses, splines) are drawn as
-// polylines through this many equal parameter steps.
-const int kCurveSteps = 64;
 // Nested explosion (blocks in blocks) stops here, so a block that holds
 // itself through a malformed drawing cannot recurse without end.
 const int kMaxExplodeDepth = 32;
 thread_local int t_explodeDepth = 0;
 
-OdGeVector3d ecsXAxis(const OdGeVector3d& normal) {
-  OdGeVector3d x = OdGeVector3d::kXAxis;
-  return x.transformBy(OdGeMatrix3d::planeToWorld(normal));
-}
-
-double sweepOf(double startAngle, double endAngle) {
-  double sweep = std::fmod(endAngle - startAngle, 2 * M_PI);
-  if (sweep <= 0) sweep += 2 * M_PI;
-  return sweep;
-}
-
-void drawLwPolyline(const OdDbPolyline* pl, OdGiWorldGeometry& g) {
-  unsigned int n = pl->numVerts();
-  if (n == 0) return;
-  unsigned int segs = pl->isClosed() ? n : n - 1;
-  OdGePoint3dArray run;
-  OdGeVector3d normal = pl->normal();
-  auto flush = [&]() {
-    if (run.size() >= 2) g.polyline(OdInt32(run.size()), run.asArrayPtr(), &normal);
-    run.clear();
-  };
-  if (n == 1) {
-    OdGePoint3d p;
-    pl->getPointAt(0, p);
-    OdGePoint3d dot[2] = {p, p};
-    g.polyline(2, dot, &normal);
-    return;
-  }
-  for (unsigned int i = 0; i < segs; ++i) {
-    if (pl->segType(i) == OdDbPolyline::kArc) {
-      flush();
-      OdGeCircArc3d arc;
-      if (pl->getArcSegAt(i, arc) != eOk) continue;
-      OdGeVector3d start = arc.refVec();
-      start.rotateBy(arc.startAng(), arc.normal());
-      g.circularArc(arc.center(), arc.radius(), arc.normal(), start, arc.endAng() - arc.startAng());
-      continue;
-    }
-    OdGePoint3d a, b;
-    pl->getPointAt(i, a);
-    pl->getPointAt((i + 1) % n, b);
-    if (run.isEmpty()) run.append(a);
-    run.append(b);
-  }
-  flush();
-}
-
-void drawSampledCurve(const OdDbCurve* curve, OdGiWorldGeometry& g) {
-  double p0 = 0, p1 = 0;
-  if (curve->getStartParam(p0) != eOk || curve->getEndParam(p1) != eOk) return;
-  OdGePoint3dArray pts;
-  for (int i = 0; i <= kCurveSteps; ++i) {
-    OdGePoint3d p;
-    if (curve->getPointAtParam(p0 + (p1 - p0) * i / kCurveSteps, p) == eOk) pts.append(p);
-  }
-  if (pts.size() >= 2) g.polyline(OdInt32(pts.size()), pts.asArrayPtr());
-}
-
 }  // namespace
+
+OdUInt32 OdDbEntity::setAttributes(OdGiDrawableTraits* pTraits) const {
+  if (pTraits) {
+    pTraits->setTrueColor(m_color.entityColor());
+    pTraits->setLayer(m_layerId);
+    pTraits->setLineType(m_linetypeId);
+    pTraits->setLineTypeScale(m_ltScale);
+    pTraits->setLineWeight(m_lineWeight);
+    pTraits->setTransparency(m_transparency);
+    pTraits->setPlotStyleName(m_plotStyleType, m_plotStyleId);
+    pTraits->setMaterial(m_materialId);
+    pTraits->setFillType(kOdGiFillNever);
+    pTraits->setSelectionMarker(-1);
+  }
+  OdUInt32 flags = kDrawableIsAnEntity;
+  if (m_visibility == OdDb::kInvisible) flags |= kDrawableIsInvisible;
+  // A reference draws what its block holds: on a layer that is off it still
+  // shows the entities on other layers.
+  if (isKindOf(OdDbBlockReference::desc())) flags |= kDrawableUsesNesting;
+  return flags;
+}
 
 bool OdDbEntity::worldDraw(OdGiWorldDraw* pWd) const {
   if (!pWd) return true;
   if (m_visibility == OdDb::kInvisible) return true;
-  pWd->subEntityTraits().setColor(OdUInt16(m_color.colorIndex()));
+  // Contexts that do not ask for the attributes first still draw the
+  // entity in its colour.
+  pWd->subEntityTraits().setTrueColor(m_color.entityColor());
   return subWorldDraw(pWd);
 }
 
@@ -553,44 +520,27 @@ void OdDbEntity::viewportDraw(OdGiViewportDraw* pVd) const {
 void OdDbEntity::subViewportDraw(OdGiViewportDraw*) const {}
 
 bool OdDbEntity::subWorldDraw(OdGiWorldDraw* pWd) const {
-  OdGiWorldGeometry& g = pWd->geometry();
-  if (const OdDbLine* line = OdDbLine::cast(this).get()) {
-    OdGePoint3d pts[2] = {line->startPoint(), line->endPoint()};
-    OdGeVector3d normal = line->normal();
-    g.polyline(2, pts, &normal);
-  } else if (const OdDbArc* arc = OdDbArc::cast(this).get()) {
-    OdGeVector3d start = ecsXAxis(arc->normal());
-    start.rotateBy(arc->startAngle(), arc->normal());
-    g.circularArc(arc->center(), arc->radius(), arc->normal(), start, sweepOf(arc->startAngle(), arc->endAngle()));
-  } else if (const OdDbCircle* circle = OdDbCircle::cast(this).get()) {
-    g.circle(circle->center(), circle->radius(), circle->normal());
-  } else if (const OdDbPolyline* pl = OdDbPolyline::cast(this).get()) {
-    drawLwPolyline(pl, g);
-  } else if (const OdDbPoint* point = OdDbPoint::cast(this).get()) {
-    OdGePoint3d pts[2] = {point->position(), point->position()};
-    OdGeVector3d normal = point->normal();
-    g.polyline(2, pts, &normal);
-  } else if (const OdDbText* text = OdDbText::cast(this).get()) {
-    OdGeVector3d dir = ecsXAxis(text->normal());
-    dir.rotateBy(text->rotation(), text->normal());
-    g.text(text->position(), text->normal(), dir, text->height(), text->widthFactor(), text->oblique(),
-           text->textString());
-  } else if (const OdDbMText* mtext = OdDbMText::cast(this).get()) {
-    g.text(mtext->location(), mtext->normal(), mtext->direction(), mtext->textHeight(), 1.0, 0.0, mtext->contents());
-  } else if (t_explodeDepth < kMaxExplodeDepth) {
-    // Blocks, dimensions, old-style polylines and the like draw their
-    // pieces; a curve that does not break up (an ellipse, a spline) is
-    // drawn through points along it.
-    OdRxObjectPtrArray parts;
-    ++t_explodeDepth;
-    if (explode(parts) == eOk && !parts.isEmpty()) {
-      for (unsigned int i = 0; i < parts.size() && !pWd->regenAbort(); ++i) {
-        if (const OdGiDrawable* d = OdGiDrawable::cast(parts[i].get()).get()) g.draw(d);
-      }
-    } else if (const OdDbCurve* curve = OdDbCurve::cast(this).get()) {
-      drawSampledCurve(curve, g);
+  if (t_explodeDepth >= kMaxExplodeDepth) return true;
+  // A kind without a drawing of its own draws the pieces it explodes into;
+  // a curve that does not break up is drawn as its curve.
+  OdRxObjectPtrArray parts;
+  ++t_explodeDepth;
+  if (explode(parts) == eOk && !parts.isEmpty()) {
+    for (unsigned int i = 0; i < parts.size() && !pWd->regenAbort(); ++i) {
+      if (const OdGiDrawable* d = OdGiDrawable::cast(parts[i].get()).get()) pWd->geometry().draw(d);
     }
-    --t_explodeDepth;
+  } else if (const OdDbCurve* curve = OdDbCurve::cast(this).get()) {
+    OdGeCurve3d* gc = nullptr;
+    if (curve->getOdGeCurve(gc) == eOk && gc) {
+      OdGeInterval iv;
+      gc->getInterval(iv);
+      OdGePoint3dArray pts;
+      int n = 64;
+      for (int i = 0; i <= n; ++i) pts.append(gc->evaluate(iv.lowerBound() + iv.length() * i / n, 0, nullptr));
+      pWd->geometry().polyline(OdInt32(pts.size()), pts.asArrayPtr());
+      delete gc;
+    }
   }
+  --t_explodeDepth;
   return true;
 }

@@ -7,6 +7,7 @@
 #include "DbImpl.h"
 #include "DbProxy.h"
 #include "DbText.h"
+#include "DbTextLayout.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
 
@@ -130,23 +131,19 @@ OdString OdDbMText::text() const { return oddbMTextPlainText(m_contents); }
 
 double OdDbMText::actualHeight() const {
   if (m_actualHeight > 0) return m_actualHeight;
-  OdString t = text();
-  int lines = 1;
-  for (int i = 0; i < t.getLength(); ++i)
-    if (t[i] == L'\n') ++lines;
-  return m_textHeight * (1.0 + (lines - 1) * 1.666666 * m_spacingFactor);
+  // The lines as they wrap in the text's font and width.
+  std::vector<OdDbMTextLine> lines;
+  double w = 0, h = 0;
+  oddbMTextLines(this, lines, w, h);
+  return h;
 }
 
 double OdDbMText::actualWidth() const {
   if (m_actualWidth > 0) return m_actualWidth;
-  OdString t = text();
-  int longest = 0, cur = 0;
-  for (int i = 0; i < t.getLength(); ++i) {
-    if (t[i] == L'\n') cur = 0;
-    else longest = std::max(longest, ++cur);
-  }
-  double w = 0.8 * m_textHeight * longest;
-  return m_width > 0 ? std::min(w, m_width) : w;
+  std::vector<OdDbMTextLine> lines;
+  double w = 0, h = 0;
+  oddbMTextLines(this, lines, w, h);
+  return w;
 }
 
 void OdDbMText::subSetDatabaseDefaults(OdDbDatabase* pDb) {

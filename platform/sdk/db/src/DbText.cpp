@@ -8,6 +8,7 @@
 #include "DbDatabase.h"
 #include "DbImpl.h"
 #include "DbProxy.h"
+#include "DbTextLayout.h"
 #include "DbTextStyleTable.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
@@ -49,7 +50,16 @@ void OdDbText::setTextStyle(const OdDbObjectId& id) { assertWriteEnabled(); m_st
 
 void OdDbText::adjustAlignment(OdDbDatabase*) {
   assertWriteEnabled();
-  if (isDefaultAlignment()) m_alignment = m_position;
+  if (isDefaultAlignment()) {
+    m_alignment = m_position;
+    return;
+  }
+  // The start of the baseline follows from the alignment point and the
+  // text's real extents in its font; aligned and fit text keep both points.
+  if (m_hmode == OdDb::kTextAlign || m_hmode == OdDb::kTextFit) return;
+  OdDbTextPlacement at;
+  oddbPlaceText(this, at);
+  m_position = at.start;
 }
 
 void OdDbText::subSetDatabaseDefaults(OdDbDatabase* pDb) {
@@ -81,17 +91,20 @@ OdResult OdDbText::transformBy(const OdGeMatrix3d& x) {
 }
 
 OdResult OdDbText::getGeomExtents(OdGeExtents3d& ext) const {
-  // Without fonts the box is an estimate: each character is 0.8 of the
-  // height wide.
-  double w = 0.8 * m_height * m_widthFactor * double(m_text.getLength() > 0 ? m_text.getLength() : 1);
-  OdGeMatrix3d ecs = OdGeMatrix3d::planeToWorld(m_normal);
-  OdGeVector3d dir = ecs * OdGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0);
-  OdGeVector3d up = m_normal.crossProduct(dir);
+  // The box of the glyphs in the text's font, where the text is drawn.
+  OdDbTextPlacement at;
+  oddbPlaceText(this, at);
+  OdGeVector3d up = at.normal.crossProduct(at.direction);
+  double sx = isMirroredInX() ? -1.0 : 1.0, sy = isMirroredInY() ? -1.0 : 1.0;
+  double x0 = at.minX, x1 = at.maxX > at.minX ? at.maxX : at.advance;
+  double y0 = at.minY, y1 = at.maxY;
+  double shear = std::tan(m_oblique);
   ext = OdGeExtents3d();
-  ext.addPoint(m_position);
-  ext.addPoint(m_position + dir * w);
-  ext.addPoint(m_position + up * m_height);
-  ext.addPoint(m_position + dir * w + up * m_height);
+  for (int i = 0; i < 4; ++i) {
+    double x = (i & 1) ? x1 : x0, y = (i & 2) ? y1 : y0;
+    double px = (x + y * shear) * at.height * at.widthFactor * sx, py = y * at.height * sy;
+    ext.addPoint(at.start + at.direction * px + up * py);
+  }
   return eOk;
 }
 

@@ -1,4 +1,6 @@
 #include "GiTextStyle.h"
+// The graphics text style lives with the database: entities draw their
+// texts in it without linking the graphics library.
 
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"

@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""Writes the small drawings the rendering tests draw: one per kind of
+content (curves, linetypes, lineweights, hatches and fills, shape-font and
+TrueType texts with every alignment, a block with attributes, a viewport on
+a sheet). Run with /usr/bin/python3 (python3-ezdxf) in this folder."""
+import math
+import ezdxf
+from ezdxf.enums import TextEntityAlignment
+
+
+def new(setup=False):
+    # The standard linetypes and styles only where a drawing uses them.
+    doc = ezdxf.new("R2018", setup=setup)
+    doc.header["$LWDISPLAY"] = 0
+    return doc, doc.modelspace()
+
+
+def curves():
+    doc, msp = new()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_line((0, 0), (0, 60), dxfattribs={"color": 1})
+    msp.add_circle((30, 30), 20, dxfattribs={"color": 3})
+    msp.add_arc((70, 30), 15, 30, 250, dxfattribs={"color": 5})
+    msp.add_lwpolyline([(10, 70), (40, 80, 0, 0, 1.0), (70, 70), (90, 90)], format="xyseb",
+                       dxfattribs={"color": 6})
+    msp.add_lwpolyline([(110, 0), (130, 0), (130, 20), (110, 20)], close=True, dxfattribs={"color": 2})
+    msp.add_lwpolyline([(110, 40, 2, 2), (140, 40, 2, 6), (150, 60, 0, 0)], format="xyse", dxfattribs={"color": 4})
+    msp.add_ellipse((160, 20), major_axis=(20, 5), ratio=0.5, dxfattribs={"color": 30})
+    msp.add_spline([(150, 70), (160, 90), (175, 65), (190, 85)], dxfattribs={"color": 140})
+    msp.add_point((100, 100))
+    msp.add_solid([(0, 100), (20, 100), (0, 120), (20, 120)], dxfattribs={"color": 1})
+    msp.add_3dface([(30, 100), (50, 100), (50, 120), (30, 120)])
+    doc.saveas("curves.dxf")
+
+
+def plain():
+    # Only lines, arcs, circles and polylines: the drawing compared with an
+    # independent renderer.
+    doc, msp = new()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_line((0, 0), (0, 60))
+    msp.add_line((0, 60), (100, 0))
+    msp.add_circle((30, 30), 20)
+    msp.add_circle((80, 45), 8)
+    msp.add_arc((70, 30), 15, 30, 250)
+    msp.add_arc((120, 20), 25, 200, 20)
+    msp.add_lwpolyline([(10, 70), (40, 80, 0, 0, 1.0), (70, 70), (90, 90)], format="xyseb")
+    msp.add_lwpolyline([(110, 50), (150, 50), (150, 80), (110, 80)], close=True)
+    msp.add_lwpolyline([(160, 0), (180, 20, 0, 0, -0.5), (200, 0)], format="xyseb")
+    doc.saveas("plain.dxf")
+
+
+def linetypes():
+    doc, msp = new(setup=True)
+    names = ["CONTINUOUS", "DASHED", "HIDDEN", "CENTER", "DASHDOT", "DOT", "PHANTOM", "BORDER"]
+    for i, name in enumerate(names):
+        if name not in doc.linetypes:
+            continue
+        msp.add_line((0, i * 10), (100, i * 10), dxfattribs={"linetype": name, "ltscale": 1.0})
+    msp.add_circle((130, 35), 30, dxfattribs={"linetype": "DASHED"})
+    msp.add_arc((130, 35), 20, 0, 180, dxfattribs={"linetype": "CENTER"})
+    doc.header["$LTSCALE"] = 4.0
+    doc.saveas("linetypes.dxf")
+
+
+def lineweights():
+    doc, msp = new()
+    doc.header["$LWDISPLAY"] = 1
+    for i, lw in enumerate([0, 13, 25, 50, 100, 200]):
+        msp.add_line((0, i * 10), (100, i * 10), dxfattribs={"lineweight": lw})
+    doc.saveas("lineweights.dxf")
+
+
+def hatches():
+    doc, msp = new()
+    h = msp.add_hatch(color=1)
+    h.paths.add_polyline_path([(0, 0), (40, 0), (40, 40), (0, 40)], is_closed=True)
+    h.paths.add_polyline_path([(10, 10), (30, 10), (30, 30), (10, 30)], is_closed=True)
+    h = msp.add_hatch(color=5)
+    h.set_pattern_fill("ANSI31", scale=2.0)
+    h.paths.add_polyline_path([(50, 0), (90, 0), (90, 40), (50, 40)], is_closed=True)
+    h = msp.add_hatch(color=3)
+    h.set_pattern_fill("NET", scale=3.0, angle=30)
+    ep = h.paths.add_edge_path()
+    ep.add_arc((120, 20), 20, 0, 360)
+    h = msp.add_hatch()
+    h.set_gradient((255, 0, 0), (0, 0, 255))
+    h.paths.add_polyline_path([(0, 50), (40, 50), (20, 90)], is_closed=True)
+    doc.saveas("hatches.dxf")
+
+
+def texts(font, name, bigfont=""):
+    doc, msp = new()
+    style = doc.styles.new("S", dxfattribs={"font": font})
+    if bigfont:
+        style.dxf.bigfont = bigfont
+    y = 0
+    for align in [TextEntityAlignment.LEFT, TextEntityAlignment.CENTER, TextEntityAlignment.RIGHT,
+                  TextEntityAlignment.MIDDLE, TextEntityAlignment.TOP_LEFT, TextEntityAlignment.MIDDLE_CENTER,
+                  TextEntityAlignment.BOTTOM_RIGHT]:
+        msp.add_line((40, y - 1), (40, y + 1), dxfattribs={"color": 1})
+        msp.add_line((39, y), (41, y), dxfattribs={"color": 1})
+        t = msp.add_text("Align %s 123" % align.name, height=2.5, dxfattribs={"style": "S"})
+        t.set_placement((40, y), align=align)
+        y -= 6
+    t = msp.add_text("ALIGNED", height=2.5, dxfattribs={"style": "S"})
+    t.set_placement((0, y), (60, y), align=TextEntityAlignment.ALIGNED)
+    y -= 8
+    t = msp.add_text("FIT", height=2.5, dxfattribs={"style": "S"})
+    t.set_placement((0, y), (60, y), align=TextEntityAlignment.FIT)
+    y -= 8
+    msp.add_text("%%c25 %%p0.1 45%%d 中文字", height=3, dxfattribs={"style": "S", "insert": (0, y)})
+    y -= 10
+    msp.add_mtext("Paragraph text wraps inside its width\\Pand starts a new line here. 段落文字",
+                  dxfattribs={"style": "S", "char_height": 2.5, "width": 40, "insert": (0, y)})
+    doc.saveas(name)
+
+
+def block():
+    doc, msp = new()
+    b = doc.blocks.new("TAG")
+    b.add_circle((0, 0), 5)
+    b.add_line((-5, 0), (5, 0), dxfattribs={"color": 0})  # by block
+    b.add_attdef("NAME", (0, -8), dxfattribs={"height": 2})
+    for i in range(3):
+        ref = msp.add_blockref("TAG", (i * 20, 0), dxfattribs={"color": i + 1, "xscale": 1 + i * 0.5,
+                                                                "yscale": 1 + i * 0.5, "rotation": i * 15})
+        ref.add_auto_attribs({"NAME": "P%d" % i})
+    doc.saveas("block.dxf")
+
+
+def viewport():
+    doc, msp = new()
+    msp.add_circle((0, 0), 10)
+    msp.add_line((-20, -20), (20, 20), dxfattribs={"color": 1})
+    layout = doc.layouts.new("Sheet")
+    layout.page_setup(size=(297, 210), margins=(10, 10, 10, 10), units="mm")
+    layout.add_viewport(center=(100, 100), size=(120, 90), view_center_point=(0, 0), view_height=50)
+    layout.add_line((0, 0), (200, 0))
+    layout.add_text("Sheet", height=5, dxfattribs={"insert": (10, 180)})
+    doc.set_modelspace_vport(60, (0, 0))
+    doc.saveas("viewport.dxf")
+
+
+def dimension():
+    doc, msp = new(setup=True)
+    msp.add_line((0, 0), (50, 0))
+    dim = msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(50, 0))
+    dim.render()
+    doc.saveas("dimension.dxf")
+
+
+curves()
+plain()
+linetypes()
+lineweights()
+hatches()
+texts("txt.shx", "text_shx.dxf", "gbcbig.shx")
+texts("simplex.shx", "text_simplex.dxf")
+texts("arial.ttf", "text_ttf.dxf")
+block()
+viewport()
+dimension()
