@@ -2,10 +2,13 @@
 // the picking dialogues on the command line.
 #include <cmath>
 
+#include "Db2dPolyline.h"
+#include "DbArc.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbCircle.h"
 #include "DbPolyline.h"
+#include "DbVertex.h"
 #include "HxEdSelection.h"
 #include "RxSelectSet.h"
 #include "SelectionFixture.h"
@@ -159,6 +162,69 @@ TEST_F(PickTest, InteractivePickOfAnAcceptedPiece) {
       {L""});
   EXPECT_EQ(r, RTNONE);
   EXPECT_EQ(hxedGetVarI(L"PICKADD"), 2);
+}
+
+TEST_F(PickTest, NestedPickOfASegmentOfA2dPolyline) {
+  // A block holding a 2D polyline with a straight and an arc segment; the
+  // picked segment comes back in world coordinates.
+  OdDbObjectId frame;
+  {
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"Frame");
+    OdDbBlockTablePtr table = host.database()->getBlockTable(OdDb::kForWrite);
+    frame = table->add(block);
+    OdDb2dPolylinePtr p = OdDb2dPolyline::createObject();
+    const double xy[][3] = {{0, 0, 0}, {4, 0, 1}, {4, 4, 0}};  // x, y, bulge
+    for (const auto& v : xy) {
+      OdDb2dVertexPtr vx = OdDb2dVertex::createObject();
+      vx->setPosition(OdGePoint3d(v[0], v[1], 0));
+      vx->setBulge(v[2]);
+      p->appendVertex(vx);
+    }
+    block->appendOdDbEntity(p);
+  }
+  OdDbBlockReferencePtr br = OdDbBlockReference::createObject();
+  br->setBlockTableRecord(frame);
+  br->setPosition(OdGePoint3d(200, 200, 0));
+  {
+    OdDbBlockTableRecordPtr ms = host.database()->currentSpaceId().safeOpenObject(OdDb::kForWrite);
+    ms->appendOdDbEntity(br);
+  }
+  br->close();
+  OdArray<OdRxClass*> pieces;
+  pieces.append(OdDbLine::desc());
+  pieces.append(OdDbArc::desc());
+  struct Case {
+    const wchar_t* pick;
+    bool isLine;
+    OdGePoint3d start, end;
+  } cases[] = {
+      {L"202,200", true, OdGePoint3d(200, 200, 0), OdGePoint3d(204, 200, 0)},
+      {L"206,202", false, OdGePoint3d(204, 200, 0), OdGePoint3d(204, 204, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(odToUtf8(c.pick));
+    RxSelectSet ss;
+    ss.SetViewportEntity(true);
+    host.call([&] { ss.userSelect(); }, {c.pick, L""});
+    ASSERT_EQ(ss.length(), 1);
+    OdDbObjectId id;
+    OdDbEntity* piece = nullptr;
+    OdGePoint3d pick;
+    OdGeVector3d dir;
+    int marker = 0;
+    ASSERT_EQ(lmutads::hxSelSubPathEntity(ss, pieces, id, piece, pick, dir, marker, nullptr), RTNORM);
+    ASSERT_NE(piece, nullptr);
+    OdDbCurvePtr curve = OdDbCurve::cast(piece);
+    piece->release();
+    ASSERT_FALSE(curve.isNull());
+    EXPECT_EQ(curve->isKindOf(OdDbLine::desc()), c.isLine);
+    OdGePoint3d s, e;
+    curve->getStartPoint(s);
+    curve->getEndPoint(e);
+    EXPECT_TRUE(s.isEqualTo(c.start)) << s.x << "," << s.y;
+    EXPECT_TRUE(e.isEqualTo(c.end)) << e.x << "," << e.y;
+  }
 }
 
 TEST_F(PickTest, UnequallyScaledBlocksAreRefused) {
