@@ -1,6 +1,8 @@
 // Pick details of selections, nested picks through block references, and
 // the picking dialogues on the command line.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Db2dPolyline.h"
 #include "DbArc.h"
@@ -15,8 +17,40 @@
 #include "hxed.h"
 #include "hxedInputHelpers.h"
 #include "lmutadsPick.h"
+#include "lmutadsView.h"
 
 namespace {
+
+// A line whose two ends are its vertex subentities and whose length is its
+// one edge; it keeps what it was asked with.
+class SubentLine : public OdDbLine {
+ public:
+  OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker marker, const OdGePoint3d& pick,
+                                    const OdGeMatrix3d& view, OdDbFullSubentPathArray& paths,
+                                    const OdDbObjectIdArray* stack) const override {
+    asked.push_back({type, marker, pick, view, stack != nullptr});
+    if (type == OdDb::kEdgeSubentType) {
+      paths.append(OdDbFullSubentPath(objectId(), type, 1));
+      return eOk;
+    }
+    if (type == OdDb::kVertexSubentType) {
+      paths.append(OdDbFullSubentPath(objectId(), type, 1));
+      paths.append(OdDbFullSubentPath(objectId(), type, 2));
+      return eOk;
+    }
+    if (type == OdDb::kClassSubentType) return eOk;  // none of that kind here
+    return eInvalidInput;
+  }
+  struct Asked {
+    OdDb::SubentType type;
+    OdGsMarker marker;
+    OdGePoint3d pick;
+    OdGeMatrix3d view;
+    bool withStack;
+  };
+  static std::vector<Asked> asked;
+};
+std::vector<SubentLine::Asked> SubentLine::asked;
 
 class PickTest : public SelectionTest {
  protected:
@@ -84,6 +118,64 @@ TEST_F(PickTest, PlainPickDetails) {
   EXPECT_EQ(hxedGetSelectPoint(held, 0, sp, sd, &kind), RTNORM);
   EXPECT_EQ(sp[0], 5.0);
   EXPECT_EQ(std::fabs(sd[2]), 1.0);
+}
+
+TEST_F(PickTest, SubentityPathsUnderAPick) {
+  OdDbObjectId special;
+  {
+    OdSmartPtr<SubentLine> l(new SubentLine);
+    l->setStartPoint(OdGePoint3d(0, 40, 0));
+    l->setEndPoint(OdGePoint3d(10, 40, 0));
+    OdDbBlockTableRecordPtr ms = host.database()->currentSpaceId().safeOpenObject(OdDb::kForWrite);
+    special = ms->appendOdDbEntity(l);
+  }
+  RxSelectSet ss;
+  ss.setAllowDuplicate(true);
+  host.call([&] { ss.userSelect(); }, {L"4,40", L"5,0", L""});
+  ASSERT_EQ(ss.length(), 2);
+  OdGeMatrix3d view;
+  ASSERT_TRUE(lmutads::getCurViewWcs2DcsMatrix(view));
+  struct Case {
+    long index;
+    unsigned long type;
+    int result;
+    std::vector<OdGsMarker> indices;  // of the paths appended
+  } cases[] = {
+      {0, OdDb::kEdgeSubentType, RTNORM, {1}},
+      {0, OdDb::kVertexSubentType, RTNORM, {1, 2}},
+      {0, OdDb::kClassSubentType, RTNONE, {}},   // none under the pick
+      {0, OdDb::kFaceSubentType, RTERROR, {}},   // the entity refuses
+      {0, 99, RTERROR, {}},                      // no such type
+      {1, OdDb::kEdgeSubentType, RTERROR, {}},   // a plain line has no subentities
+      {2, OdDb::kEdgeSubentType, RTERROR, {}},   // no such entry
+      {-1, OdDb::kEdgeSubentType, RTERROR, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.type));
+    SubentLine::asked.clear();
+    OdDbFullSubentPathArray paths;
+    paths.append(OdDbFullSubentPath(OdDb::kNullSubentType, 0));  // kept: the paths are appended
+    EXPECT_EQ(ss.getEntitySubPaths(c.index, c.type, paths), c.result);
+    ASSERT_EQ(paths.size(), c.indices.size() + 1);
+    for (size_t i = 0; i < c.indices.size(); ++i) {
+      EXPECT_EQ(paths[unsigned(i + 1)].objectIds(), (OdDbObjectIdArray{special}));
+      EXPECT_EQ(paths[unsigned(i + 1)].subentId(), OdDbSubentId(OdDb::SubentType(c.type), c.indices[i]));
+    }
+    if (c.index == 0 && c.type < 7) {
+      // The entity is asked with the pick's point, the view's transform and
+      // no insert stack.
+      ASSERT_EQ(SubentLine::asked.size(), 1u);
+      EXPECT_EQ(SubentLine::asked[0].type, OdDb::SubentType(c.type));
+      EXPECT_EQ(SubentLine::asked[0].pick, OdGePoint3d(4, 40, 0));
+      EXPECT_TRUE(SubentLine::asked[0].view.isEqualTo(view));
+      EXPECT_FALSE(SubentLine::asked[0].withStack);
+      int marker = -1;
+      ASSERT_TRUE(ss.gsMarkAt(0, marker));
+      EXPECT_EQ(SubentLine::asked[0].marker, OdGsMarker(marker));
+    } else {
+      EXPECT_TRUE(SubentLine::asked.empty());
+    }
+  }
 }
 
 TEST_F(PickTest, NestedPickThroughABlockReference) {
