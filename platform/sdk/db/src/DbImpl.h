@@ -246,3 +246,13 @@ T* oddbRaw(const OdDbObjectId& id) {
 // While set, records copied with kDrcXrefMangleName are named
 // "prefix|name" (the content of an external reference).
 void oddbSetXrefClonePrefix(const OdString& prefix);
+
+// The orthographic coordinate system of the view kind (top to right) taken
+// from a base UCS record (null: the world): origin and axes in world
+// coordinates. False for kNonOrthoView, a value out of range or a base that
+// does not open as a UCS record.
+bool oddbOrthographicUcs(int view, const OdDbObjectId& baseUcs, OdGePoint3d& origin, OdGeVector3d& xAxis,
+                         OdGeVector3d& yAxis);
+// The origin and axes of a named UCS record; the open error, or
+// eInvalidInput for an object of another kind.
+OdResult oddbNamedUcs(const OdDbObjectId& ucsId, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis);
