@@ -133,6 +133,10 @@ struct OdDbDatabase::Impl {
   OdDbTransactionManager* txManager = nullptr;
   // The layer-state manager, made on first use.
   OdRxObjectPtr layerStates;
+  // Content of an external reference: the host's reference block. Host:
+  // the databases of its loaded references, by the raw id of their block.
+  OdDbObjectId xrefBlock;
+  std::map<OdUInt32, OdSmartPtr<OdDbDatabase>> xrefDatabases;
 
   OdDbObjectId newId(OdDbObject* obj, OdUInt64 handle);
   // Every raw id of the database, in handle order.
