@@ -318,12 +318,19 @@ TEST_F(XBindTest, InsertBindMergesIntoTheDrawingsRecordOfThatName) {
     own = t->add(l);
   }
   OdDbObjectId walls = layer(L"PART|WALLS"), doors = layer(L"PART|DOORS");
+  db->startUndoRecord();
   ASSERT_EQ(hxdbXBindXrefs(db.get(), OdDbObjectIdArray{walls, doors}, true, false), eOk);
   EXPECT_TRUE(walls.isErased());  // merged into the drawing's WALLS
   EXPECT_EQ(lineLayer(), own);
   EXPECT_EQ(of(doors).name, OdString(L"DOORS"));  // no such layer before: renamed
   EXPECT_EQ(of(doors).dependentFlags, 0);
   EXPECT_EQ(of(own).name, OdString(L"WALLS"));
+  // Undone, the reference's records are back as they were.
+  db->undo();
+  EXPECT_FALSE(walls.isErased());
+  EXPECT_EQ(lineLayer(), walls);
+  EXPECT_EQ(of(doors).name, OdString(L"PART|DOORS"));
+  EXPECT_EQ(of(doors).dependentFlags, 48);
 }
 
 TEST_F(XBindTest, RefusedListsChangeNothing) {

@@ -101,6 +101,7 @@ void redirect(OdDbDatabase* db, const std::map<OdDbObjectId, OdDbObjectId>& merg
     if (id.openObject(w, OdDb::kForWrite, false) != eOk) continue;
     if (changed) {
       OdDbObjectId owner = w->ownerId();
+      w->assertWriteEnabled();  // the before-image for undo
       oddbFileIn(w, items, OdDb::kCopyFiler);
       OdDbObjectInternals::setOwnerRaw(w, owner);
     }
