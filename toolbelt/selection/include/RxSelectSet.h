@@ -8,6 +8,7 @@
 
 #include "DbEnums.h"
 #include "DbObjectId.h"
+#include "DbSubentId.h"
 #include "GeMatrix3d.h"
 #include "GePoint3d.h"
 #include "GePoint3dArray.h"
@@ -130,6 +131,11 @@ class RxSelectSet {
   int pickDirAt(int index, OdGeVector3d& direction) const;
   bool pickPointAndDirAt(long index, OdGePoint3d& point, OdGeVector3d& direction);
   bool getSubEntityAt(long index, OdDbObjectId& id, OdGeMatrix3d& xform, OdDbObjectIdArray& path) const;
+  // The subentity paths of the type under the entry's pick, appended to
+  // paths: RTNORM, RTNONE when the entity names none there, RTERROR when a
+  // detail of the pick, the current view or the entity is missing or the
+  // entity refuses.
+  int getEntitySubPaths(long index, const unsigned long& subentType, OdArray<OdDbFullSubentPath>& paths);
 
   // Cloning, transforming and viewport bookkeeping.
   bool deepClone(OdDbObjectId& owner, OdDbObjectIdArray& clones, OdDbIdMapping& idMap, const OdGeMatrix3d& xform);

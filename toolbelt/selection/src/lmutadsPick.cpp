@@ -81,7 +81,7 @@ OdDbEntity* ConstructObj(OdDbEntity* polyline, OdGePoint3d pick, const OdArray<O
     double t = 0;
     if (p2->getClosestPointTo(pick, view, on, false) != eOk || p2->getParamAtPoint(on, t) != eOk) return nullptr;
     Hxed2dPolyLine w;
-    w.Set(p2, nullptr);
+    if (w.Set(p2, nullptr) != eOk) return nullptr;
     unsigned n = w.numVerts();
     if (n < 1) return nullptr;
     OdDb::Poly2dType type = p2->polyType();

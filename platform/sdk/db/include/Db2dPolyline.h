@@ -37,6 +37,11 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
 
   OdDbObjectId appendVertex(OdDb2dVertex* pVertex);
   OdDbObjectId insertVertexAt(const OdDbObjectId& indexVertexId, OdDb2dVertex* pVertex);
+  // Inserts after the given vertex of this polyline (first for null); also
+  // for a polyline outside any database, whose vertices have no ids.
+  OdDbObjectId insertVertexAt(const OdDb2dVertex* pIndexVert, OdDb2dVertex* pVertex);
+  // The vertices: by id, and for a polyline outside a database the vertex
+  // objects themselves (null ids).
   OdDbObjectIteratorPtr vertexIterator() const;
   // World position of one of its vertices.
   OdGePoint3d vertexPosition(const OdDb2dVertex& vertex) const;

@@ -51,6 +51,10 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   bool isUnloaded() const { return m_unloaded; }
   void setIsUnloaded(bool on) { assertWriteEnabled(); m_unloaded = on; }
   OdDb::XrefStatus xrefStatus() const;
+  // The database holding the reference's file as it was last read (its
+  // xrefBlockId is this block); null when the reference is not loaded
+  // (and, unless includeUnresolved, when it did not resolve).
+  OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
   OdDbObjectId getLayoutId() const { return m_layoutId; }
   void setLayoutId(const OdDbObjectId& id);
   BlockScaling blockScaling() const { return m_scaling; }

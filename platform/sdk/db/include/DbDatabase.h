@@ -348,7 +348,10 @@ class OdDbDatabase : public OdRxObject {
   OdString getFilename() const { return m_fileName; }
   // Why the last read or write failed (empty after success).
   OdString lastFileError() const { return m_lastError; }
-  OdString originalFileName() const { return m_originalFileName; }
+  const OdString& originalFileName() const { return m_originalFileName; }
+  // The host drawing's reference block when this database holds the
+  // content of an external reference; null otherwise.
+  OdDbObjectId xrefBlockId() const;
   OdDb::DwgVersion originalFileVersion() const { return m_originalVersion; }
   OdDb::DwgVersion version() const { return m_originalVersion; }
 

@@ -5,6 +5,7 @@
 
 #include "CmColor.h"
 #include "DbObject.h"
+#include "DbSubentId.h"
 #include "Ge.h"
 #include "GePoint3dArray.h"
 
@@ -16,6 +17,7 @@ class OdDbEntity;
 class OdGiWorldDraw;
 class OdGiViewportDraw;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
+typedef OdArray<OdDbFullSubentPath> OdDbFullSubentPathArray;
 #ifndef OD_RXOBJECTPTRARRAY_DEFINED
 #define OD_RXOBJECTPTRARRAY_DEFINED
 typedef OdArray<OdRxObjectPtr> OdRxObjectPtrArray;
@@ -102,6 +104,13 @@ class OdDbEntity : public OdDbObject {
   virtual OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                                   const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                                   OdGePoint3dArray& snapPoints, OdIntArray& geomIds) const;
+  // The subentities of the type under a graphics marker, appended to
+  // subentPaths; the pick point and the world-to-display transform tell
+  // which one was meant where a marker stands for several. An entity kind
+  // without subentities of that type answers eNotApplicable.
+  virtual OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,
+                                            const OdGeMatrix3d& viewXform, OdDbFullSubentPathArray& subentPaths,
+                                            const OdDbObjectIdArray* pEntAndInsertStack = nullptr) const;
   virtual OdResult getGripPoints(OdGePoint3dArray& gripPoints) const;
   virtual OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult getStretchPoints(OdGePoint3dArray& stretchPoints) const;

@@ -47,16 +47,31 @@ void OdDbObjectIterator::step(bool forward, bool skipErased) {
 OdDbObjectId OdDbObjectIterator::objectId() const { return done() ? OdDbObjectId() : m_ids[unsigned(m_pos)]; }
 
 OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode, bool openErased) {
+  if (!done() && unsigned(m_pos) < m_objects.size() && !m_objects[unsigned(m_pos)].isNull())
+    return m_objects[unsigned(m_pos)];
   return OdDbEntity::cast(objectId().openObject(mode, openErased).get());
 }
 
 bool OdDbObjectIterator::seek(const OdDbObjectId& id) {
+  if (id.isNull()) return false;
   for (unsigned i = 0; i < m_ids.size(); ++i)
     if (m_ids[i] == id) { m_pos = int(i); return true; }
   return false;
 }
 
-bool OdDbObjectIterator::seek(const OdDbEntity* pEntity) { return pEntity && seek(pEntity->objectId()); }
+bool OdDbObjectIterator::seek(const OdDbEntity* pEntity) {
+  if (!pEntity) return false;
+  for (size_t i = 0; i < m_objects.size(); ++i)
+    if (m_objects[i].get() == pEntity) { m_pos = int(i); return true; }
+  return seek(pEntity->objectId());
+}
+
+void OdDbObjectIterator::appendEntity(OdDbEntity* pEntity) {
+  if (!pEntity) return;
+  m_objects.resize(m_ids.size());
+  m_ids.append(OdDbObjectId());
+  m_objects.push_back(OdDbEntityPtr(pEntity));
+}
 
 // ---- block table record ------------------------------------------------------
 

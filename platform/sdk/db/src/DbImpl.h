@@ -150,6 +150,10 @@ struct OdDbDatabase::Impl {
   OdDbTransactionManager* txManager = nullptr;
   // The layer-state manager, made on first use.
   OdRxObjectPtr layerStates;
+  // Content of an external reference: the host's reference block. Host:
+  // the databases of its loaded references, by the raw id of their block.
+  OdDbObjectId xrefBlock;
+  std::map<OdUInt32, OdSmartPtr<OdDbDatabase>> xrefDatabases;
 
   OdDbObjectId newId(OdDbObject* obj, OdUInt64 handle);
   // Every raw id of the database, in handle order.
@@ -268,3 +272,13 @@ T* oddbRaw(const OdDbObjectId& id) {
 // While set, records copied with kDrcXrefMangleName are named
 // "prefix|name" (the content of an external reference).
 void oddbSetXrefClonePrefix(const OdString& prefix);
+
+// The orthographic coordinate system of the view kind (top to right) taken
+// from a base UCS record (null: the world): origin and axes in world
+// coordinates. False for kNonOrthoView, a value out of range or a base that
+// does not open as a UCS record.
+bool oddbOrthographicUcs(int view, const OdDbObjectId& baseUcs, OdGePoint3d& origin, OdGeVector3d& xAxis,
+                         OdGeVector3d& yAxis);
+// The origin and axes of a named UCS record; the open error, or
+// eInvalidInput for an object of another kind.
+OdResult oddbNamedUcs(const OdDbObjectId& ucsId, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis);

@@ -641,8 +641,9 @@ OdResult OdDbPolyline::convertFrom(OdDbEntity*& pPline, bool transferId) {
   m_thickness = src->thickness();
   m_closed = src->isClosed();
   m_plinegen = src->isLinetypeGenerationOn();
-  for (OdDbObjectIteratorPtr it = src->vertexIterator(); !it->done(); it->step()) {
-    OdDb2dVertex* v = OdDb2dVertex::cast(oddbRawObject(it->objectId())).get();
+  // The vertices in a database and those kept with a polyline outside one.
+  for (OdDbEntity* e : src->subEntities()) {
+    OdDb2dVertex* v = OdDb2dVertex::cast(e).get();
     if (!v || v->vertexType() == OdDb::k2dSplineCtlVertex) continue;
     Vertex nv;
     nv.pt.set(v->position().x, v->position().y);

@@ -26,10 +26,12 @@ static OdDbSymbolTable* ownerTable(const OdDbObject* rec) {
 }
 
 // A name of a record an external reference brought: "xref|name".
+// "ref|name", or "outer|inner|name" for what a nested reference brought.
 static bool isValidDependentName(const OdString& name) {
-  int bar = name.find(L'|');
-  return bar > 0 && bar + 1 < name.getLength() && OdDbSymbolTable::isValidName(name.left(bar)) &&
-         OdDbSymbolTable::isValidName(name.mid(bar + 1));
+  int bar = name.reverseFind(L'|');
+  if (bar <= 0 || bar + 1 >= name.getLength() || !OdDbSymbolTable::isValidName(name.mid(bar + 1))) return false;
+  OdString reference = name.left(bar);
+  return OdDbSymbolTable::isValidName(reference) || isValidDependentName(reference);
 }
 
 OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
