@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf
   zlib1g-dev libminizip-dev libxml2-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
 )
 missing=()
 for p in "${packages[@]}"; do
