@@ -88,6 +88,12 @@ class OdMdBody {
   // turned towards positive z, x, y).
   static OdResult regionFromLoop(const std::vector<const OdGeCurve3d*>& loop, const OdGeVector3d* normal,
                                  OdMdBody& region);
+  // Regions from curves in any order and direction: every closed chain of
+  // them (the curves meeting end to end) becomes a region; curves that
+  // close no chain are passed over. Errors as above, for the first loop
+  // that fails.
+  static OdResult regionsFromCurves(const std::vector<const OdGeCurve3d*>& curves, const OdGeVector3d* normal,
+                                    std::vector<OdMdBody>& regions);
   static OdResult box(double xLen, double yLen, double zLen, OdMdBody& body);
   // A frustum about the z axis from z = -height/2 to height/2: an
   // elliptical base of radii (xRadius, yRadius) and a top whose x radius

@@ -70,81 +70,128 @@ OdResult solidResult(const TopoDS_Shape& s, OdMdBody& body) {
 
 }  // namespace
 
+namespace {
+
+// The loop's curves as edges; false when there is none.
+bool edgesOf(const std::vector<const OdGeCurve3d*>& curves, std::vector<TopoDS_Edge>& edges, double& size) {
+  for (const OdGeCurve3d* c : curves) {
+    // A degenerate piece (a zero-length segment) is no part of a loop.
+    if (c) toEdges(*c, edges);
+  }
+  if (edges.empty()) return false;
+  // The size of the curves sets the tolerance of their joints.
+  double x0 = HUGE_VAL, x1 = -HUGE_VAL;
+  for (const TopoDS_Edge& e : edges) {
+    TopoDS_Vertex a, b;
+    TopExp::Vertices(e, a, b);
+    for (const TopoDS_Vertex& v : {a, b}) {
+      if (v.IsNull()) continue;
+      gp_Pnt p = BRep_Tool::Pnt(v);
+      x0 = std::min(x0, std::min(p.X(), std::min(p.Y(), p.Z())));
+      x1 = std::max(x1, std::max(p.X(), std::max(p.Y(), p.Z())));
+    }
+  }
+  size = x1 > x0 ? x1 - x0 : 1.0;
+  return true;
+}
+
+OdResult regionOfWire(TopoDS_Wire wire, const OdGeVector3d* normal, double size, OdMdBody& region) {
+  double tol = std::max(1e-7, 1e-6 * size);
+  {
+    ShapeFix_Wire fix;
+    fix.Load(wire);
+    fix.SetPrecision(tol);
+    fix.FixConnected();
+    fix.FixClosed();
+    wire = fix.Wire();
+  }
+  TopoDS_Vertex v0, v1;
+  TopExp::Vertices(wire, v0, v1);
+  if ((v0.IsNull() || v1.IsNull() || !v0.IsSame(v1)) && !BRep_Tool::IsClosed(wire)) return eCurveEndsMustBeAttached;
+  BRepLib_FindSurface fs(wire, tol, true);
+  if (!fs.Found()) return eNotPlanar;
+  Handle(Geom_Plane) gpl = Handle(Geom_Plane)::DownCast(fs.Surface());
+  if (gpl.IsNull()) return eNotPlanar;
+  gp_Pln pl = gpl->Pln();
+  gp_Dir n = pl.Axis().Direction();
+  if (normal && !normal->isZeroLength()) {
+    gp_Dir want(normal->x, normal->y, normal->z);
+    if (!want.IsParallel(n, 1e-6)) return eNotPlanar;
+    n = want;
+  } else {
+    n = canonical(n);
+  }
+  gp_Pln oriented(pl.Location(), n);
+  BRepBuilderAPI_MakeFace mf(oriented, wire, true);
+  if (!mf.IsDone()) return eGeneralModelingFailure;
+  TopoDS_Face face = mf.Face();
+  double a = signedArea(face);
+  if (a < 0.0) {
+    BRepBuilderAPI_MakeFace mr(oriented, TopoDS::Wire(wire.Reversed()), true);
+    if (!mr.IsDone()) return eGeneralModelingFailure;
+    face = mr.Face();
+    a = signedArea(face);
+  }
+  if (!(std::fabs(a) > 1e-12 * size * size)) return eDegenerateGeometry;
+  BRepCheck_Analyzer check(face);
+  if (!check.IsValid()) return eGeneralModelingFailure;
+  region = makeBody(face, OdMdBody::kRegion);
+  return region.isNull() ? eGeneralModelingFailure : eOk;
+}
+
+}  // namespace
+
 OdResult OdMdBody::regionFromLoop(const std::vector<const OdGeCurve3d*>& loop, const OdGeVector3d* normal,
                                   OdMdBody& region) {
   region = OdMdBody();
   if (loop.empty()) return eInvalidInput;
+  for (const OdGeCurve3d* c : loop)
+    if (!c) return eInvalidInput;
   try {
     std::vector<TopoDS_Edge> edges;
-    for (const OdGeCurve3d* c : loop) {
-      if (!c) return eInvalidInput;
-      // A degenerate piece (a zero-length segment) is no part of the loop.
-      toEdges(*c, edges);
-    }
-    if (edges.empty()) return eDegenerateGeometry;
-    // The size of the loop sets the tolerance of its joints.
-    double size = 0.0;
-    {
-      double x0 = HUGE_VAL, x1 = -HUGE_VAL;
-      for (const TopoDS_Edge& e : edges) {
-        TopoDS_Vertex a, b;
-        TopExp::Vertices(e, a, b);
-        if (a.IsNull()) continue;
-        gp_Pnt p = BRep_Tool::Pnt(a);
-        x0 = std::min(x0, std::min(p.X(), std::min(p.Y(), p.Z())));
-        x1 = std::max(x1, std::max(p.X(), std::max(p.Y(), p.Z())));
-      }
-      size = x1 > x0 ? x1 - x0 : 1.0;
-    }
-    double tol = std::max(1e-7, 1e-9 * size);
+    double size = 1.0;
+    if (!edgesOf(loop, edges, size)) return eDegenerateGeometry;
     Handle(TopTools_HSequenceOfShape) in = new TopTools_HSequenceOfShape, wires;
     for (const TopoDS_Edge& e : edges) in->Append(e);
-    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(in, std::max(tol, 1e-6 * size), false, wires);
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(in, std::max(1e-7, 1e-6 * size), false, wires);
     if (wires.IsNull() || wires->Length() != 1) return eCurveEndsMustBeAttached;
-    TopoDS_Wire wire = TopoDS::Wire(wires->Value(1));
-    {
-      ShapeFix_Wire fix;
-      fix.Load(wire);
-      fix.SetPrecision(std::max(tol, 1e-6 * size));
-      fix.FixConnected();
-      fix.FixClosed();
-      wire = fix.Wire();
-    }
-    TopoDS_Vertex v0, v1;
-    TopExp::Vertices(wire, v0, v1);
-    if (v0.IsNull() || v1.IsNull() || !v0.IsSame(v1)) {
-      if (!BRep_Tool::IsClosed(wire)) return eCurveEndsMustBeAttached;
-    }
-    BRepLib_FindSurface fs(wire, std::max(1e-6 * size, 1e-7), true);
-    if (!fs.Found()) return eNotPlanar;
-    Handle(Geom_Plane) gpl = Handle(Geom_Plane)::DownCast(fs.Surface());
-    if (gpl.IsNull()) return eNotPlanar;
-    gp_Pln pl = gpl->Pln();
-    gp_Dir n = pl.Axis().Direction();
-    if (normal && !normal->isZeroLength()) {
-      gp_Dir want(normal->x, normal->y, normal->z);
-      if (!want.IsParallel(n, 1e-6)) return eNotPlanar;
-      n = want;
-    } else {
-      n = canonical(n);
-    }
-    gp_Pln oriented(pl.Location(), n);
-    BRepBuilderAPI_MakeFace mf(oriented, wire, true);
-    if (!mf.IsDone()) return eGeneralModelingFailure;
-    TopoDS_Face face = mf.Face();
-    double a = signedArea(face);
-    if (a < 0.0) {
-      BRepBuilderAPI_MakeFace mr(oriented, TopoDS::Wire(wire.Reversed()), true);
-      if (!mr.IsDone()) return eGeneralModelingFailure;
-      face = mr.Face();
-      a = signedArea(face);
-    }
-    if (!(std::fabs(a) > 1e-12 * size * size)) return eDegenerateGeometry;
-    BRepCheck_Analyzer check(face);
-    if (!check.IsValid()) return eGeneralModelingFailure;
-    region = makeBody(face, kRegion);
-    return region.isNull() ? eGeneralModelingFailure : eOk;
+    return regionOfWire(TopoDS::Wire(wires->Value(1)), normal, size, region);
   } catch (const Standard_Failure&) {
+    return eGeneralModelingFailure;
+  }
+}
+
+OdResult OdMdBody::regionsFromCurves(const std::vector<const OdGeCurve3d*>& curves, const OdGeVector3d* normal,
+                                     std::vector<OdMdBody>& regions) {
+  regions.clear();
+  for (const OdGeCurve3d* c : curves)
+    if (!c) return eInvalidInput;
+  try {
+    std::vector<TopoDS_Edge> edges;
+    double size = 1.0;
+    if (!edgesOf(curves, edges, size)) return eOk;
+    Handle(TopTools_HSequenceOfShape) in = new TopTools_HSequenceOfShape, wires;
+    for (const TopoDS_Edge& e : edges) in->Append(e);
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(in, std::max(1e-7, 1e-6 * size), false, wires);
+    if (wires.IsNull()) return eOk;
+    for (int i = 1; i <= wires->Length(); ++i) {
+      TopoDS_Wire w = TopoDS::Wire(wires->Value(i));
+      TopoDS_Vertex a, b;
+      TopExp::Vertices(w, a, b);
+      bool closed = BRep_Tool::IsClosed(w) || (!a.IsNull() && !b.IsNull() &&
+                                               BRep_Tool::Pnt(a).Distance(BRep_Tool::Pnt(b)) <= 1e-6 * size);
+      if (!closed) continue;
+      OdMdBody r;
+      OdResult res = regionOfWire(w, normal, size, r);
+      if (res != eOk) {
+        regions.clear();
+        return res;
+      }
+      regions.push_back(r);
+    }
+    return eOk;
+  } catch (const Standard_Failure&) {
+    regions.clear();
     return eGeneralModelingFailure;
   }
 }
