@@ -64,11 +64,14 @@ double screenDistance(const OdGeMatrix3d& view, const OdGePoint3d& a, const OdGe
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 
-// Of the parts, the one nearest the pick on the screen.
+// Of the parts, the one nearest the pick on the screen; of parts equally
+// near there (one behind the other), the one nearest in space.
 int nearestPart(const OdMdBody& b, OdMdBody::SubentKind kind, const std::vector<int>& candidates,
                 const OdGePoint3d& pick, const OdGeMatrix3d& view) {
   int best = 0;
-  double bestD = HUGE_VAL;
+  double bestD = HUGE_VAL, bestSpace = HUGE_VAL;
+  OdGeExtents3d ext;
+  double tol = b.extents(ext) == eOk ? 1e-9 * (1.0 + (ext.maxPoint() - ext.minPoint()).length()) : 1e-9;
   for (int c : candidates) {
     double d = HUGE_VAL;
     if (kind == OdMdBody::kVertex) {
@@ -88,8 +91,10 @@ int nearestPart(const OdMdBody& b, OdMdBody::SubentKind kind, const std::vector<
     } else {
       d = b.distanceTo(kind, c, pick);
     }
-    if (d < bestD) {
-      bestD = d;
+    double space = b.distanceTo(kind, c, pick);
+    if (d < bestD - tol || (d <= bestD + tol && space < bestSpace)) {
+      bestD = std::min(d, bestD);
+      bestSpace = space;
       best = c;
     }
   }

@@ -866,7 +866,8 @@ std::vector<std::string> odmdWriteSat(const OdMdAcisData& data) {
     line += " #";
     lines.push_back(std::move(line));
   }
-  lines.push_back(data.endMarker.empty() ? "End-of-ACIS-data " : data.endMarker + " ");
+  // Readers of the text form know this end marker only.
+  lines.push_back("End-of-ACIS-data ");
   return lines;
 }
 
@@ -888,7 +889,7 @@ std::vector<std::uint8_t> odmdWriteSab(const OdMdAcisData& data) {
     for (const OdMdAcisToken& t : c.run(rec.type, data.version)) putToken(out, t);
     out.push_back(kTagEnd);
   }
-  putIdent(out, data.endMarker.empty() ? "End-of-ACIS-data" : data.endMarker);
+  putIdent(out, sig[1] == 'S' ? "End-of-ASM-data" : "End-of-ACIS-data");
   return out;
 }
 
