@@ -791,4 +791,32 @@ TEST(ModelerFiling, DataThatCannotBeMappedIsKeptAsRead) {
   (void)id;
 }
 
+TEST(ModelerFiling, SatFilesOutAndIn) {
+  OdDb3dSolidPtr box = OdDb3dSolid::createObject();
+  box->createBox(1, 2, 3);
+  OdDbRegionPtr disc = onlyRegion(arr({circle(0, 0, 1)}));
+  OdDbEntityPtrArray out;
+  out.append(OdDbEntityPtr(box.get()));
+  out.append(OdDbEntityPtr(line(0, 0, 1, 1).get()));  // not a body: passed over
+  out.append(OdDbEntityPtr(disc.get()));
+  fs::path p = workDir() / "bodies.sat";
+  ASSERT_EQ(OdDbBody::acisOut(OdString(p.string().c_str()), out), eOk);
+  OdDbEntityPtrArray in;
+  ASSERT_EQ(OdDbBody::acisIn(OdString(p.string().c_str()), in), eOk);
+  ASSERT_EQ(in.size(), 2u);
+  OdDb3dSolidPtr s = OdDb3dSolid::cast(in[0]);
+  ASSERT_FALSE(s.isNull());
+  EXPECT_NEAR(volumeOf(s.get()), 6.0, 1e-9);
+  OdDbRegionPtr r = OdDbRegion::cast(in[1]);
+  ASSERT_FALSE(r.isNull());
+  double a = 0;
+  r->getArea(a);
+  EXPECT_NEAR(a, M_PI, 1e-9);
+  fs::path bad = workDir() / "not_acis.sat";
+  std::ofstream(bad) << "this is no ACIS file\n";
+  EXPECT_EQ(OdDbBody::acisIn(OdString(bad.string().c_str()), in), eInvalidInput);
+  EXPECT_TRUE(in.isEmpty());
+  EXPECT_EQ(OdDbBody::acisIn(OdString((workDir() / "missing.sat").string().c_str()), in), eCantOpenFile);
+}
+
 }  // namespace

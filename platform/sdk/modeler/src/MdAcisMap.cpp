@@ -75,6 +75,11 @@ namespace {
 
 typedef OdMdAcisToken Tok;
 
+// The largest coordinate the modeller takes from ACIS data, and the
+// smallest radius.
+const double kLimit = 1e10;
+const double kTiny = 1e-9;
+
 // ---- reading values of a record in either form ------------------------------------
 
 class Cursor {
@@ -96,11 +101,21 @@ class Cursor {
     if (!more() || m_t[m_p].kind != Tok::kPointer) return fail(), -1;
     return m_t[m_p++].i;
   }
+  // Values beyond any drawing (and not numbers at all) stop the mapping:
+  // the kernel is not made for them.
+  static bool sane(double v) { return v == v && std::fabs(v) <= kLimit; }
   double real() {
     if (!more() || !m_t[m_p].isNumeric()) return fail(), 0.0;
-    return m_t[m_p++].real();
+    double v = m_t[m_p++].real();
+    if (!sane(v)) return fail(), 0.0;
+    return v;
   }
-  std::int64_t integer() { return std::int64_t(std::llround(real())); }
+  // Counts and degrees: anything out of the 32-bit range reads as -1.
+  std::int64_t integer() {
+    double v = real();
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return -1;
+    return std::int64_t(std::llround(v));
+  }
   // An integer the binary form has before a pointer.
   void skipSabInt() {
     if (more() && m_t[m_p].isNumeric()) ++m_p;
@@ -108,6 +123,7 @@ class Cursor {
   gp_XYZ vec() {
     if (more() && (m_t[m_p].kind == Tok::kPosition || m_t[m_p].kind == Tok::kVector)) {
       const Tok& t = m_t[m_p++];
+      if (!sane(t.v[0]) || !sane(t.v[1]) || !sane(t.v[2])) return fail(), gp_XYZ();
       return gp_XYZ(t.v[0], t.v[1], t.v[2]);
     }
     double x = real(), y = real(), z = real();
@@ -619,7 +635,7 @@ class Reader {
       if (r.type == "ellipse-curve") {
         gp_XYZ ctr = c.vec(), n = c.vec(), maj = c.vec();
         double ratio = c.real();
-        if (!c.ok() || n.Modulus() < 1e-300 || maj.Modulus() < 1e-300 || !(ratio > 0.0)) return nullptr;
+        if (!c.ok() || n.Modulus() < 1e-300 || maj.Modulus() < kTiny || !(ratio > 1e-9) || ratio > 1e9) return nullptr;
         double R = maj.Modulus();
         gp_Ax2 ax{gp_Pnt(ctr), gp_Dir(n), gp_Dir(maj)};
         if (std::fabs(ratio - 1.0) < 1e-12) return new Geom_Circle(ax, R);
@@ -665,7 +681,7 @@ class Reader {
         c.interval();
         c.interval();
         double sn = c.real(), cs = c.real();
-        if (!c.ok() || n.Modulus() < 1e-300 || maj.Modulus() < 1e-300 || !(ratio > 0.0)) return nullptr;
+        if (!c.ok() || n.Modulus() < 1e-300 || maj.Modulus() < kTiny || !(ratio > 1e-9) || ratio > 1e9) return nullptr;
         double R = maj.Modulus();
         gp_Ax3 ax{gp_Pnt(ctr), gp_Dir(n), gp_Dir(maj)};
         if (std::fabs(sn) < 1e-12) {
@@ -689,7 +705,7 @@ class Reader {
         gp_XYZ ctr = c.vec();
         double R = c.real();
         gp_XYZ u = c.vec(), pole = c.vec();
-        if (!c.ok() || !(std::fabs(R) > 0.0) || pole.Modulus() < 1e-300) return nullptr;
+        if (!c.ok() || !(std::fabs(R) > kTiny) || pole.Modulus() < 1e-300) return nullptr;
         gp_Dir dp(pole);
         gp_Ax3 ax = (u.Modulus() > 1e-300 && !gp_Dir(u).IsParallel(dp, 1e-9)) ? gp_Ax3(gp_Pnt(ctr), dp, gp_Dir(u))
                                                                            : gp_Ax3(gp_Pnt(ctr), dp);
@@ -699,7 +715,7 @@ class Reader {
         gp_XYZ ctr = c.vec(), n = c.vec();
         double maj = c.real(), mn = c.real();
         gp_XYZ u = c.vec();
-        if (!c.ok() || n.Modulus() < 1e-300 || !(std::fabs(mn) > 0.0)) return nullptr;
+        if (!c.ok() || n.Modulus() < 1e-300 || !(std::fabs(mn) > kTiny)) return nullptr;
         gp_Dir dn(n);
         gp_Ax3 ax = (u.Modulus() > 1e-300 && !gp_Dir(u).IsParallel(dn, 1e-9)) ? gp_Ax3(gp_Pnt(ctr), dn, gp_Dir(u))
                                                                            : gp_Ax3(gp_Pnt(ctr), dn);
@@ -729,7 +745,10 @@ class Reader {
     if (p && (p->kind == Tok::kLiteral || p->kind == Tok::kString)) {
       std::istringstream in(p->s);
       double x;
-      while (v.size() < 13 && in >> x) v.push_back(x);
+      while (v.size() < 13 && in >> x) {
+        if (!Cursor::sane(x)) return false;
+        v.push_back(x);
+      }
     } else {
       while (v.size() < 13 && c.more() && c.peek()->isNumeric()) v.push_back(c.real());
     }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -25,6 +26,14 @@ std::string formatReal(double v) {
   char buf[40];
   auto r = std::to_chars(buf, buf + sizeof(buf), v);
   return std::string(buf, r.ptr);
+}
+
+// A real as an integer of the binary form (32 bits), without overflow.
+std::int64_t toInt(double v) {
+  if (!(v == v)) return 0;
+  if (v > 2147483647.0) return 2147483647;
+  if (v < -2147483648.0) return -2147483648LL;
+  return std::int64_t(v);
 }
 
 bool isIntegerText(const std::string& s) {
@@ -144,7 +153,7 @@ class Converter {
   void emitNumber(double v, bool isInt) {
     if (m_toSab) {
       if (isInt) {
-        m_out.push_back(OdMdAcisToken::integer(std::int64_t(v)));
+        m_out.push_back(OdMdAcisToken::integer(toInt(v)));
       } else {
         OdMdAcisToken t;
         t.kind = OdMdAcisToken::kDouble;
@@ -153,7 +162,7 @@ class Converter {
       }
     } else {
       OdMdAcisToken t = OdMdAcisToken::number(v);
-      if (isInt) t.s = std::to_string(std::int64_t(v));
+      if (isInt) t.s = std::to_string(toInt(v));
       m_out.push_back(t);
     }
   }
@@ -423,6 +432,15 @@ class SatLexer {
   size_t m_p = 0;
 };
 
+// Record types are words of letters, digits, '_' and '-', starting with a
+// letter or '_'.
+bool validType(const std::string& t) {
+  if (t.empty() || t.size() > 255 || !(std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_')) return false;
+  for (char c : t)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+  return true;
+}
+
 bool isEndMarker(const std::string& w) {
   return w.size() > 7 && w.compare(0, 7, "End-of-") == 0 && w.size() >= 5 && w.compare(w.size() - 5, 5, "-data") == 0;
 }
@@ -488,12 +506,14 @@ OdResult odmdReadSat(const std::string& text, OdMdAcisData& data, std::string* e
   for (int k = 0; k < 4; ++k) {
     size_t save = lx.pos();
     std::string w = lx.word();
-    if (!isIntegerText(w) || w.size() > 9) {
+    long long v = 0;
+    auto res = std::from_chars(w.data() + (w.size() > 1 && w[0] == '+' ? 1 : 0), w.data() + w.size(), v);
+    if (!isIntegerText(w) || res.ec != std::errc() || v < -2147483648LL || v > 2147483647LL) {
       if (k < 3) return fail("the header does not start with the version and counts");
       lx.setPos(save);
       break;
     }
-    head[k] = std::atoi(w.c_str());
+    head[k] = int(v);
   }
   data.version = head[0];
   data.numRecords = head[1];
@@ -517,8 +537,7 @@ OdResult odmdReadSat(const std::string& text, OdMdAcisData& data, std::string* e
     }
     // Files saved with sequence numbers put "-n" before each record.
     if (type.size() > 1 && type[0] == '-' && isIntegerText(type)) type = lx.word();
-    if (type.empty() || type == "#" || !(std::isalpha(static_cast<unsigned char>(type[0])) || type[0] == '_'))
-      return fail("record " + std::to_string(data.records.size()) + " has no type");
+    if (!validType(type)) return fail("record " + std::to_string(data.records.size()) + " has no type");
     OdMdAcisRecord rec;
     rec.type = type;
     bool closed = false;
@@ -717,6 +736,7 @@ OdResult odmdReadSab(const std::uint8_t* bytes, std::size_t size, OdMdAcisData& 
     }
     if (tag != kTagIdent || !readToken(r, tag, t, parts)) return fail("record " + std::to_string(data.records.size()) + " has no type");
     type = t.s;
+    if (!validType(type)) return fail("record " + std::to_string(data.records.size()) + " has no type");
     if (isEndMarker(type)) {
       data.endMarker = type;
       break;
@@ -750,6 +770,18 @@ OdResult odmdReadSab(const std::uint8_t* bytes, std::size_t size, OdMdAcisData& 
 
 namespace {
 
+
+// Whether a word reads back as the same word in the text form.
+bool plainWord(const std::string& w) {
+  if (w.empty() || w[0] == '@' || w[0] == '$' || w == "#" || w == "{" || w == "}") return false;
+  for (char c : w)
+    if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || static_cast<unsigned char>(c) < 32) return false;
+  double v;
+  return !parseNumber(w, v) && !isEndMarker(w);
+}
+
+std::string atString(const std::string& s) { return "@" + std::to_string(s.size()) + " " + s; }
+
 std::string tokenText(const OdMdAcisToken& t) {
   switch (t.kind) {
     case OdMdAcisToken::kPointer: return "$" + std::to_string(t.i);
@@ -761,14 +793,21 @@ std::string tokenText(const OdMdAcisToken& t) {
     case OdMdAcisToken::kDouble:
     case OdMdAcisToken::kFloat: return formatReal(t.v[0]);
     case OdMdAcisToken::kWord:
-    case OdMdAcisToken::kIdent: return t.s;
+    case OdMdAcisToken::kIdent: return plainWord(t.s) ? t.s : atString(t.s);
     case OdMdAcisToken::kTrue: return "F";
     case OdMdAcisToken::kFalse: return "I";
-    case OdMdAcisToken::kString: return "@" + std::to_string(t.s.size()) + " " + t.s;
+    case OdMdAcisToken::kString: return atString(t.s);
     case OdMdAcisToken::kLiteral: {
+      // A transform's text is its words; anything else is kept whole.
       std::string s = t.s;
       while (!s.empty() && s.back() == ' ') s.pop_back();
-      return s;
+      std::istringstream in(s);
+      std::string w;
+      while (in >> w) {
+        double v;
+        if (!parseNumber(w, v) && !plainWord(w)) return atString(t.s);
+      }
+      return s.empty() ? atString(t.s) : s;
     }
     case OdMdAcisToken::kPosition:
     case OdMdAcisToken::kVector: return formatReal(t.v[0]) + " " + formatReal(t.v[1]) + " " + formatReal(t.v[2]);

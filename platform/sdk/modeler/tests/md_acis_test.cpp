@@ -279,7 +279,9 @@ TEST_P(OwnBodies, TextAndBinaryRoundTrips) {
   for (int e = 1; e <= b.numEdges(); ++e) {
     std::unique_ptr<OdGeCurve3d> x(b.edgeCurve(e)), y(n.edgeCurve(e));
     OdGePoint3d px, py;
-    if (x && y && x->hasStartPoint(px) && y->hasStartPoint(py)) EXPECT_TRUE(px.isEqualTo(py));
+    if (x && y && x->hasStartPoint(px) && y->hasStartPoint(py)) {
+      EXPECT_TRUE(px.isEqualTo(py));
+    }
   }
 }
 
