@@ -170,6 +170,10 @@ class OdDb3dSolid : public OdDbModelerGeometryEntity {
   OdDbObjectId m_historyId;
 };
 
+// Drops the creation history of a 3D solid: its history object is erased
+// and the solid records no history. eNotApplicable for other entities.
+OdResult oddbClearHistory(OdDbEntity* pEntity);
+
 class OdDbBody : public OdDbModelerGeometryEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbBody);

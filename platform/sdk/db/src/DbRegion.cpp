@@ -903,6 +903,18 @@ void OdDb3dSolid::dxfOutFields(OdDbDxfFiler* f) const {
   }
 }
 
+OdResult oddbClearHistory(OdDbEntity* pEntity) {
+  OdDb3dSolid* s = OdDb3dSolid::cast(pEntity).get();
+  if (!s) return eNotApplicable;
+  OdDbObjectId history = s->historyId();
+  if (!history.isNull()) {
+    OdDbObjectPtr h = history.openObject(OdDb::kForWrite);
+    if (!h.isNull()) h->erase();
+  }
+  s->setHistoryId(OdDbObjectId());
+  return s->setRecordHistory(false);
+}
+
 // ---- bodies -------------------------------------------------------------------------------------
 
 OdDbBody::OdDbBody() = default;

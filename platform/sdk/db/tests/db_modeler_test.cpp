@@ -819,4 +819,25 @@ TEST(ModelerFiling, SatFilesOutAndIn) {
   EXPECT_EQ(OdDbBody::acisIn(OdString((workDir() / "missing.sat").string().c_str()), in), eCantOpenFile);
 }
 
+TEST(Solids, HistoryFlagsAndClearingTheHistory) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDb3dSolidPtr s = OdDb3dSolid::createObject();
+  s->createBox(1, 1, 1);
+  EXPECT_FALSE(s->recordHistory());
+  s->setRecordHistory(true);
+  s->setShowHistory(true);
+  // A history object of the drawing (here any object) is dropped with it.
+  OdDbObjectId history = db->addOdDbObject(OdDbText::createObject());
+  s->setHistoryId(history);
+  OdDb3dSolidPtr copy = OdDb3dSolid::cast(s->clone());
+  EXPECT_TRUE(copy->recordHistory());
+  EXPECT_TRUE(copy->showHistory());
+  EXPECT_EQ(copy->historyId(), history);
+  ASSERT_EQ(oddbClearHistory(s.get()), eOk);
+  EXPECT_TRUE(s->historyId().isNull());
+  EXPECT_FALSE(s->recordHistory());
+  EXPECT_TRUE(history.isErased());
+  EXPECT_EQ(oddbClearHistory(line(0, 0, 1, 1).get()), eNotApplicable);
+}
+
 }  // namespace
