@@ -500,6 +500,15 @@ void OdDbModelerGeometryEntity::dxfOutFields(OdDbDxfFiler* f) const {
       if (w.guid.empty()) w.guid = oddbNewModelerGuid();
       f->wrBool(290, md.dsFlag >= 0 ? md.dsFlag != 0 : md.source != OdDbModelerData::kNone);
       f->wrString(2, OdString(md.guid.c_str()));
+      // Text that does not read as ACIS data has no binary form; it stays
+      // with the entity so that it is not lost.
+      if (md.source == OdDbModelerData::kSat) {
+        OdMdAcisData d;
+        if (md.acisData(d, true) != eOk) {
+          f->wrInt16(70, OdInt16(md.formatVersion));
+          for (const auto& g : md.satGroups) f->wrString(g.first, OdString(g.second.c_str()));
+        }
+      }
       return;
     }
     f->wrInt16(70, OdInt16(md.formatVersion));

@@ -24,6 +24,7 @@
 #include "DbObjectIterator.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
+#include "DbModelerData.h"
 #include "DbRegion.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
@@ -788,7 +789,44 @@ TEST(ModelerFiling, DataThatCannotBeMappedIsKeptAsRead) {
   OdArray<OdString> again;
   ASSERT_EQ(r->getSatLines(again), eOk);
   EXPECT_EQ(again, lines);
+  // Through the binary form of release 2018 the records stay the same.
+  fs::path p2 = workDir() / "kept2018.dxf";
+  ASSERT_EQ(back->writeFile(OdString(p2.string().c_str()), OdDb::kDxf, OdDb::vAC32), eOk);
+  OdDbDatabasePtr b2(new OdDbDatabase(false));
+  ASSERT_EQ(b2->readFile(OdString(p2.string().c_str())), eOk);
+  OdDbBlockTableRecordPtr ms2 = OdDbBlockTableRecord::cast(b2->getModelSpaceId().safeOpenObject().get());
+  OdDb3dSolidPtr r2 = OdDb3dSolid::cast(ms2->newIterator()->entity());
+  ASSERT_FALSE(r2.isNull());
+  OdArray<OdString> third;
+  ASSERT_EQ(r2->getSatLines(third), eOk);
+  ASSERT_EQ(third.size(), lines.size());
+  for (unsigned i = 3; i < lines.size(); ++i) EXPECT_EQ(third[i], lines[i]);
   (void)id;
+}
+
+TEST(ModelerFiling, TextThatIsNoAcisDataSurvivesEveryRelease) {
+  // What another program wrote as the data of a region, which does not
+  // read as ACIS data: saved in any release from 2000 on it comes back.
+  std::string file = (workDir() / "odd_region.dxf").string();
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbRegionPtr r = OdDbRegion::createObject();
+  OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+  ms->appendOdDbEntity(r);
+  r->modelerData().source = OdDbModelerData::kSat;
+  r->modelerData().satGroups = {{1, "kkn mi n o"}, {1, "region data"}};
+  r->modelerData().remap();
+  r->close();
+  ms->close();
+  for (OdDb::DwgVersion v : {OdDb::vAC32, OdDb::vAC15, OdDb::vAC27}) {
+    ASSERT_EQ(db->writeFile(OdString(file.c_str()), OdDb::kDxf, v), eOk);
+    db = OdDbDatabasePtr(new OdDbDatabase(false));
+    ASSERT_EQ(db->readFile(OdString(file.c_str())), eOk);
+    OdDbBlockTableRecordPtr m = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject().get());
+    OdDbRegionPtr back = OdDbRegion::cast(m->newIterator()->entity());
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back->modelerData().satGroups.size(), 2u) << int(v);
+    EXPECT_FALSE(back->isNull());
+  }
 }
 
 TEST(ModelerFiling, SatFilesOutAndIn) {
