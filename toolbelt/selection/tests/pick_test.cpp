@@ -11,6 +11,7 @@
 #include "DbCircle.h"
 #include "DbPolyline.h"
 #include "DbVertex.h"
+#include "DbRegion.h"
 #include "HxEdSelection.h"
 #include "RxSelectSet.h"
 #include "SelectionFixture.h"
@@ -415,6 +416,29 @@ TEST_F(PickTest, SinglePickWithTypedInput) {
   auto accept = [](const wchar_t* s) { return OdString(s).compareNoCase(L"Undo") == 0 ? 1 : 0; };
   host.call([&] { r = hxedEntSelPlus(L"Pick: ", nullptr, nullptr, result, L"Undo _Undo", accept); }, {L"Undo"});
   EXPECT_EQ(r, RTNONE);
+}
+
+TEST(SubEntityByMarker, TheEdgeOfASolidUnderThePick) {
+  // A 10 x 10 x 10 box about the origin; the pick lies on its edge along z
+  // at x = y = 5.
+  OdDb3dSolidPtr box = OdDb3dSolid::createObject();
+  ASSERT_EQ(box->createBox(10, 10, 10), eOk);
+  OdArray<OdRxClass*> lines;
+  lines.append(OdDbLine::desc());
+  OdDbEntity* e = nullptr;
+  ASSERT_EQ(lmutads::hxGetSubEntityByGsMark(box.get(), e, 0, OdGePoint3d(5, 5, 0), lines), RTNORM);
+  OdDbLinePtr l = OdDbLine::cast(e);
+  e->release();
+  ASSERT_FALSE(l.isNull());
+  EXPECT_NEAR(l->startPoint().x, 5, 1e-9);
+  EXPECT_NEAR(l->startPoint().y, 5, 1e-9);
+  EXPECT_NEAR(std::fabs(l->endPoint().z - l->startPoint().z), 10, 1e-9);
+  // An edge that is no accepted kind is refused.
+  OdArray<OdRxClass*> arcs;
+  arcs.append(OdDbArc::desc());
+  e = nullptr;
+  EXPECT_EQ(lmutads::hxGetSubEntityByGsMark(box.get(), e, 0, OdGePoint3d(5, 5, 0), arcs), RTREJ);
+  EXPECT_EQ(e, nullptr);
 }
 
 }  // namespace

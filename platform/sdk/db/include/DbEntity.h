@@ -3,6 +3,8 @@
 // visibility, material).
 #pragma once
 
+#include <memory>
+
 #include "CmColor.h"
 #include "DbObject.h"
 #include "DbSubentId.h"
@@ -104,13 +106,6 @@ class OdDbEntity : public OdDbObject {
   virtual OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                                   const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,
                                   OdGePoint3dArray& snapPoints, OdIntArray& geomIds) const;
-  // The subentities of the type under a graphics marker, appended to
-  // subentPaths; the pick point and the world-to-display transform tell
-  // which one was meant where a marker stands for several. An entity kind
-  // without subentities of that type answers eNotApplicable.
-  virtual OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,
-                                            const OdGeMatrix3d& viewXform, OdDbFullSubentPathArray& subentPaths,
-                                            const OdDbObjectIdArray* pEntAndInsertStack = nullptr) const;
   virtual OdResult getGripPoints(OdGePoint3dArray& gripPoints) const;
   virtual OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult getStretchPoints(OdGePoint3dArray& stretchPoints) const;
@@ -147,6 +142,28 @@ class OdDbEntity : public OdDbObject {
   void unhighlight() const { m_highlighted = false; }
   bool isHighlighted() const { return m_highlighted; }
 
+  // ---- subentities: faces, edges and vertices, named by paths and drawn
+  // with graphics markers (the marker rules are in DbSubentId.h)
+  // The paths of the subentities of the type at the marker, the pick point
+  // (world) and the view's world-to-display matrix deciding where the
+  // marker alone does not. With an insert stack (the ids from the
+  // outermost block reference to the entity) the paths run through it.
+  // eInvalidInput when nothing of the type is there.
+  virtual OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,
+                                            const OdGeMatrix3d& viewXform, OdDbFullSubentPathArray& subentPaths,
+                                            const OdDbObjectIdArray* pEntAndInsertStack = nullptr) const;
+  // The markers the subentity draws with.
+  virtual OdResult getGsMarkersAtSubentPath(const OdDbFullSubentPath& subPath, OdGsMarkerArray& gsMarkers) const;
+  // The subentity as a new entity (a face as a region or body, an edge as
+  // a curve, a vertex as a point), in world coordinates; null when the
+  // path names none.
+  virtual OdDbEntityPtr subentPtr(const OdDbFullSubentPath& path) const;
+  // Highlights a subentity (the whole entity for OdDbFullSubentPath::kNull).
+  void highlight(const OdDbFullSubentPath& subId, bool highlightAll = false) const;
+  void unhighlight(const OdDbFullSubentPath& subId, bool highlightAll = false) const;
+  // The subentities highlighted now, for the graphics to draw on top.
+  OdDbFullSubentPathArray highlightedSubentPaths() const;
+
   // ---- filing
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
@@ -172,6 +189,7 @@ class OdDbEntity : public OdDbObject {
   OdCmTransparency m_transparency;
   OdDb::ShadowFlags m_shadows = OdDb::kShadowsCastAndReceive;
   mutable bool m_highlighted = false;
+  mutable std::shared_ptr<OdDbFullSubentPathArray> m_subentHighlight;
   friend struct OdDbEntityInternals;
 };
 

@@ -24,6 +24,7 @@
 #include "DbLayerTable.h"
 #include "DbLayout.h"
 #include "DbLinetypeTable.h"
+#include "DbModelerData.h"
 #include "DbMText.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
@@ -606,6 +607,9 @@ bool Loader::run() {
     }
     report(OdString(L"The file has no EOF marker"), OdString(L"Read up to its end"));
   }
+  // The modeller data of the ACDSDATA section goes to its entities.
+  for (const auto& sec : m_d->unknownSections)
+    if (sec.first == "ACDSDATA") oddbModelerReadDsData(m_db, sec.second);
   finish();
   return true;
 }
@@ -1093,8 +1097,18 @@ void Writer::run() {
   entities();
   if (!m_r12) objects();
   if (!m_r12) {
+    // The ACDSDATA section holds the modeller data of this save.
+    const std::vector<oddb::RawGroup>* dsRead = nullptr;
+    for (const auto& sec : m_d->unknownSections)
+      if (sec.first == "ACDSDATA") dsRead = &sec.second;
+    std::vector<oddb::RawGroup> ds;
+    if (oddbModelerWriteDsData(m_db, m_v, dsRead, ds)) {
+      section("ACDSDATA");
+      for (const auto& g : ds) m_w.writeRaw(g.code, g.value);
+      endsec();
+    }
     for (const auto& sec : m_d->unknownSections) {
-      if (sec.first == "ACDSDATA" && m_v < OdDb::vAC27) continue;
+      if (sec.first == "ACDSDATA") continue;
       section(sec.first.c_str());
       for (const auto& g : sec.second) m_w.writeRaw(g.code, g.value);
       endsec();

@@ -259,10 +259,6 @@ OdResult OdDbEntity::explodeToBlock(OdDbBlockTableRecord* pBlock, OdDbObjectIdAr
   return eOk;
 }
 
-OdResult OdDbEntity::getSubentPathsAtGsMarker(OdDb::SubentType, OdGsMarker, const OdGePoint3d&, const OdGeMatrix3d&,
-                                              OdDbFullSubentPathArray&, const OdDbObjectIdArray*) const {
-  return eNotApplicable;
-}
 OdResult OdDbEntity::getGripPoints(OdGePoint3dArray&) const { return eOk; }
 OdResult OdDbEntity::moveGripPointsAt(const OdIntArray&, const OdGeVector3d&) { return eNotApplicable; }
 OdResult OdDbEntity::getStretchPoints(OdGePoint3dArray& pts) const { return getGripPoints(pts); }
