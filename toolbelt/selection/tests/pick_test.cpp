@@ -147,7 +147,7 @@ TEST_F(PickTest, SubentityPathsUnderAPick) {
       {0, OdDb::kClassSubentType, RTNONE, {}},   // none under the pick
       {0, OdDb::kFaceSubentType, RTERROR, {}},   // the entity refuses
       {0, 99, RTERROR, {}},                      // no such type
-      {1, OdDb::kEdgeSubentType, RTERROR, {}},   // a plain line has no subentities
+      {1, OdDb::kFaceSubentType, RTERROR, {}},   // a plain line has no faces
       {2, OdDb::kEdgeSubentType, RTERROR, {}},   // no such entry
       {-1, OdDb::kEdgeSubentType, RTERROR, {}},
   };
