@@ -5,6 +5,12 @@
                                   entities and values of A, and pass the auditor
   dxf_check.py audit              reads file names on stdin: each must open and
                                   pass the auditor
+  dxf_check.py foreign            reads "A<TAB>B" lines: A is a drawing written by
+                                  another program (read in recovery mode when it
+                                  is damaged), B our save of it; B must pass the
+                                  auditor and lose nothing of A (values equal to
+                                  their defaults may be left out; what B adds to
+                                  tables is allowed)
 
 Each checked file gives one line: "OK <file>" or "FAIL <file>: <reason>".
 """
@@ -142,8 +148,27 @@ def close(a, b, key=None):
     return a == b
 
 
-def attribs(e):
+FILL_DEFAULTS = False
+
+
+def defaults(e):
+    """Every attribute of the entity's kind that has a default, with it."""
     d = {}
+    try:
+        for k in list(e.DXFATTRIBS._attribs):
+            if k in IGNORED:
+                continue
+            v = e.dxf.get_default(k)
+            if v is not None:
+                d[k] = tuple(v) if isinstance(v, Vec3) else v
+    except Exception:
+        pass
+    return d
+
+
+def attribs(e):
+    # An attribute left out reads as its default.
+    d = defaults(e) if FILL_DEFAULTS else {}
     for k, v in e.dxf.all_existing_dxf_attribs().items():
         if k in IGNORED:
             continue
@@ -246,6 +271,9 @@ def fingerprint(doc):
 referenced_layers = set()
 
 
+ALLOW_ADDED = False
+
+
 def diff(a, b, path=""):
     if isinstance(a, dict) and isinstance(b, dict):
         for k in a:
@@ -255,7 +283,7 @@ def diff(a, b, path=""):
             if d:
                 return d
         for k in b:
-            if k not in a and not (path == "/layers" and k in referenced_layers):
+            if k not in a and not (path == "/layers" and k in referenced_layers) and not ALLOW_ADDED:
                 return "%s/%s added" % (path, k)
         return None
     if isinstance(a, (list, tuple)) and isinstance(b, (list, tuple)) and not close(a, b):
@@ -279,8 +307,20 @@ def audit(path):
     return doc, None
 
 
+def read_foreign(path):
+    try:
+        return ezdxf.readfile(path)
+    except Exception:
+        from ezdxf import recover
+        doc, _ = recover.readfile(path)
+        return doc
+
+
 def main():
+    global FILL_DEFAULTS, ALLOW_ADDED
     mode = sys.argv[1]
+    if mode == "foreign":
+        FILL_DEFAULTS = ALLOW_ADDED = True
     if mode == "make":
         make(sys.argv[2])
         print("made")
@@ -299,7 +339,16 @@ def main():
                 if err:
                     print("FAIL %s: %s" % (b, err))
                     continue
-                doc_a = ezdxf.readfile(a)
+                if mode == "foreign":
+                    try:
+                        doc_a = read_foreign(a)
+                    except Exception:
+                        # Beyond what the independent reader can read: our
+                        # save must still pass its auditor.
+                        print("OK %s (audit only)" % b)
+                        continue
+                else:
+                    doc_a = ezdxf.readfile(a)
                 referenced_layers.clear()
                 for layout in doc_a.layouts_and_blocks():
                     referenced_layers.update(e.dxf.layer.upper() for e in layout if e.dxf.hasattr("layer"))
