@@ -146,6 +146,8 @@ class OdDbEntity : public OdDbObject {
  protected:
   // Reads one common-property group; false when the code is not one.
   bool dxfInCommonItem(OdDbDxfFiler* pFiler, int code);
+  // The colour index filed with the colour (see m_fileAci).
+  OdInt16 fileColorIndex() const;
 
  private:
   OdCmColor m_color;
@@ -160,6 +162,10 @@ class OdDbEntity : public OdDbObject {
   OdCmTransparency m_transparency;
   OdDb::ShadowFlags m_shadows = OdDb::kShadowsCastAndReceive;
   mutable bool m_highlighted = false;
+  // The colour index a file gave beside a true colour, for that true colour
+  // (the nearest index of the true colour may differ from it).
+  OdUInt8 m_fileAci = 0;
+  OdUInt32 m_fileAciColor = 0;
   friend struct OdDbEntityInternals;
 };
 

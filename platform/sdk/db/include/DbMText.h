@@ -86,6 +86,7 @@ class OdDbMText : public OdDbEntity {
   double m_angle = 0.0;  // the angle as given, when filed as one
   double m_width = 0.0;
   double m_definedHeight = 0.0;
+  bool m_definedHeightFiled = false;  // a file gave it (even as 0)
   double m_textHeight = 2.5;
   OdInt16 m_attachment = kTopLeft;
   OdInt16 m_flow = kLtoR;
@@ -100,6 +101,9 @@ class OdDbMText : public OdDbEntity {
   double m_actualHeight = 0.0;
   double m_actualWidth = 0.0;
   OdDbDxfItemArray m_extra;  // groups this class does not model, kept as read
+  // The column data other programs embed in the text (after "101 Embedded
+  // Object"): its own groups, kept apart from the text's and as read.
+  OdDbDxfItemArray m_embedded;
 };
 typedef OdSmartPtr<OdDbMText> OdDbMTextPtr;
 

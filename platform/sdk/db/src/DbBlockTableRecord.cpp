@@ -294,7 +294,11 @@ OdResult OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
       case 1: pFiler->rdString(m_pathName); break;
       case 360: m_beginId = pFiler->rdObjectId(); break;
       case 361: m_endId = pFiler->rdObjectId(); break;
-      case 331: m_entities.append(pFiler->rdObjectId()); break;
+      case 331:
+        // Files list the references to the block here ("{BLKREFS"), never
+        // its entities: those come from the block's own section.
+        if (!file) m_entities.append(pFiler->rdObjectId());
+        break;
       case 340: m_layoutId = pFiler->rdObjectId(); break;
       case 280: m_explodable = pFiler->rdInt16() != 0; break;
       case 281: m_scaling = oddbEnum(pFiler->rdInt16(), 0, 1, kAny); break;

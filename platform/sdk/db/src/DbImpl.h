@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -87,7 +88,7 @@ struct HeaderDef {
   const wchar_t* table;  // ID variables: table of the record
   int minVersion;
 };
-const std::vector<HeaderDef>& headerDefs();
+std::span<const HeaderDef> headerDefs();
 const HeaderDef* findHeaderDef(const OdString& name);
 
 // Raw groups of a part of a file the database keeps without reading it.

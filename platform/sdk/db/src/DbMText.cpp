@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbClassMacros.h"
+#include "DbDxfText.h"
 #include "DbDatabase.h"
 #include "DbImpl.h"
 #include "DbProxy.h"
@@ -228,7 +229,7 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrPoint3d(10, m_location);
   f->wrDouble(40, m_textHeight);
   f->wrDoubleOpt(41, m_width, 0.0);
-  if (m_definedHeight != 0 || !file) f->wrDouble(46, m_definedHeight);
+  if (m_definedHeight != 0 || m_definedHeightFiled || !file) f->wrDouble(46, m_definedHeight);
   f->wrInt16(71, m_attachment);
   f->wrInt16Opt(72, m_flow, kLtoR);
   // Text goes in chunks of 250 characters: 3 for all but the last, 1 last.
@@ -273,6 +274,19 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
     f->wrInt32(441, m_bgTransparency);
   }
   oddbWriteRawItems(f, m_extra);
+  // Files before release 2018 have no embedded column data: the text stays
+  // whole in one column there.
+  if (!m_embedded.empty() && (!file || f->dwgVersion() >= OdDb::vAC32)) {
+    f->wrString(101, OdString(L"Embedded Object"));
+    for (OdDbDxfItem it : m_embedded) {
+      // The embedded copy of the direction and position follows the text.
+      if (file && it.kind == OdDbDxfItem::kReal && it.code >= 10 && it.code <= 31 && it.code % 10 <= 1) {
+        const OdGeVector3d& v = it.code % 10 == 0 ? m_direction : m_location.asVector();
+        it.d[0] = v[(it.code / 10) - 1];
+      }
+      oddbWriteRawItems(f, OdDbDxfItemArray(1, it));
+    }
+  }
 }
 
 OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
@@ -280,8 +294,11 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbMText"));
   m_extra.clear();
+  m_embedded.clear();
+  m_definedHeightFiled = false;
   m_contents.empty();
   OdString head;
+  std::vector<size_t> junctions;  // where one group's text ends in the whole
   bool haveDir = false;
   double rot = 0.0;
   bool haveRot = false;
@@ -289,15 +306,33 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
+    if (code == 101) {
+      // The embedded object's groups are its own, to the end of the text's.
+      while (!f->atEOF()) {
+        int c = f->nextItem();
+        if (c == -9999) break;
+        m_embedded.push_back(oddbReadRawItem(f, c));
+      }
+      break;
+    }
     switch (code) {
       case 10: f->rdPoint3d(m_location); break;
       case 40: m_textHeight = f->rdDouble(); break;
       case 41: m_width = f->rdDouble(); break;
-      case 46: m_definedHeight = f->rdDouble(); break;
+      case 46: m_definedHeight = f->rdDouble(); m_definedHeightFiled = file; break;
       case 71: m_attachment = f->rdInt16(); break;
       case 72: m_flow = f->rdInt16(); break;
-      case 3: { OdString s; f->rdString(s); head += s; break; }
-      case 1: { OdString s; f->rdString(s); m_contents = head + s; head.empty(); break; }
+      case 3: case 1: {
+        OdString s;
+        f->rdString(s);
+        if (!head.isEmpty()) junctions.push_back(size_t(head.getLength()));
+        head += s;
+        if (code == 1) {
+          m_contents = head;
+          head.empty();
+        }
+        break;
+      }
       case 7:
         if (file) {
           OdString name;
@@ -329,6 +364,13 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
     }
   }
   if (!head.isEmpty()) m_contents = head + m_contents;
+  if (!junctions.empty() && oddb::dxfFilerDecodesEscapes(f)) {
+    // An escape the writer split between two groups is whole again.
+    std::wstring w = m_contents.c_str();
+    for (auto it = junctions.rbegin(); it != junctions.rend(); ++it)
+      oddb::decodeDxfEscapes(w, *it >= 6 ? *it - 6 : 0, *it);
+    m_contents = OdString(w.c_str());
+  }
   if (file) {
     m_dirForm = haveDir ? 2 : haveRot ? 1 : 0;
     if (m_dirForm == 1) {

@@ -697,6 +697,35 @@ OdResult OdDbObject::audit(OdDbAuditInfo* pAuditInfo) {
       pAuditInfo->errorsFixed(1);
     }
   }
+  // Braces of extended data come in pairs: one that closes nothing goes,
+  // and those left open are closed at the end.
+  if (m_pXData) {
+    for (auto& app : m_pXData->apps) {
+      int depth = 0;
+      bool bad = false;
+      OdDbDxfItemArray fixed;
+      for (const auto& it : app.items) {
+        if (it.code == 1002 && it.s == L"{") ++depth;
+        if (it.code == 1002 && it.s == L"}") {
+          if (depth == 0) {
+            bad = true;
+            continue;
+          }
+          --depth;
+        }
+        fixed.push_back(it);
+      }
+      if (depth > 0) bad = true;
+      if (!bad) continue;
+      pAuditInfo->errorsFound(1);
+      pAuditInfo->printError(this, app.name, L"Extended data braces unbalanced",
+                             pAuditInfo->fixErrors() ? L"Balanced" : L"");
+      if (!pAuditInfo->fixErrors()) continue;
+      for (; depth > 0; --depth) fixed.push_back(OdDbDxfItem::str(1002, OdString(L"}")));
+      app.items = std::move(fixed);
+      pAuditInfo->errorsFixed(1);
+    }
+  }
   for (unsigned i = 0; i < m_persReactors.size();) {
     if (!m_persReactors[i].isValid() || !m_persReactors[i].isResident()) {
       pAuditInfo->errorsFound(1);

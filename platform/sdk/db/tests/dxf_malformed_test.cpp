@@ -45,9 +45,34 @@ const BadCase kBadCases[] = {
     {"truncated.dxf", eDxfReadAborted, "truncated"},
     {"bad_group_code.dxf", eInvalidGroupCode, "invalid group code \"xx\" at line 15"},
     {"bad_number.dxf", eInvalidNumber, "bad number \"1.2.3x\""},
-    {"wrong_order.dxf", eDxfReadAborted, "out of order"},
 };
 INSTANTIATE_TEST_SUITE_P(Files, MalformedDxf, ::testing::ValuesIn(kBadCases));
+
+// Damage other readers accept: the drawing opens, with a report of what was
+// repaired, and nothing readable is lost.
+struct RepairedCase {
+  const char* file;
+  const char* reportPart;
+  int entities;  // in model space
+};
+
+TEST(MalformedDxfRepair, DamageOtherReadersAcceptOpensWithAReport) {
+  const RepairedCase cases[] = {
+      {"wrong_order.dxf", "The sections are out of order", 17},
+      {"duplicate_handles.dxf", "Duplicate handle", 17},
+  };
+  for (const RepairedCase& c : cases) {
+    OdDbDatabasePtr db(new OdDbDatabase(false));
+    OdDbAuditInfo info;
+    ASSERT_EQ(db->readFile(OdString(corpus(c.file).c_str()), &info), eOk) << c.file << ": " << db->lastFileError().utf8();
+    EXPECT_NE(info.report().utf8().find(c.reportPart), std::string::npos) << c.file << ":\n" << info.report().utf8();
+    EXPECT_EQ(info.numErrors(), info.numFixes()) << c.file;
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get());
+    int n = 0;
+    for (OdDbObjectIteratorPtr it = ms->newIterator(); !it->done(); it->step()) ++n;
+    EXPECT_EQ(n, c.entities) << c.file;
+  }
+}
 
 TEST(MalformedDxfRepair, DuplicateHandlesAreRepairedAndReported) {
   OdDbDatabasePtr db(new OdDbDatabase(false));
