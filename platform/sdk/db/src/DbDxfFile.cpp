@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -1588,33 +1589,94 @@ OdResult OdDbDatabase::writeDxfText(std::string& out, OdDb::DwgVersion version) 
   return eOk;
 }
 
-OdResult OdDbDatabase::writeFile(const OdString& fileName, OdDb::SaveType, OdDb::DwgVersion version, bool) {
-  if (fileName.isEmpty()) return eNoFileName;
-  std::string data;
-  OdResult r = writeDxfText(data, version);
-  if (r != eOk) return r;
-  // The old file stays until the new one is complete.
-  std::string path = fileName.utf8();
-  std::string tmp = path + ".tmp~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return eFileAccessErr;
+namespace {
+
+// Writes all of data to fd; false on a failure.
+bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return eFileWriteError;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     done += size_t(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  return true;
+}
+
+}  // namespace
+
+// The old file stays until the new one is complete: the drawing is written
+// to a new file of a name no one can foresee in the target's folder
+// (created exclusively, so a link planted there is never followed), given
+// the old file's permissions, flushed, and then renamed over the target.
+OdResult OdDbDatabase::writeFile(const OdString& fileName, OdDb::SaveType, OdDb::DwgVersion version, bool) {
+  if (fileName.isEmpty()) {
+    m_lastError = L"no file name given";
+    return eNoFileName;
+  }
+  std::string path = fileName.utf8();
+  auto fail = [&](OdResult r, const char* why) {
+    m_lastError = OdString(L"cannot save ") + fileName + L": " + OdString(why);
+    return r;
+  };
+  // A link names the file it points to: that file is the one replaced.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  }
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return fail(eFileAccessErr, "it is not a regular file");
+  // A write-protected file is not replaced behind its protection.
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+    return fail(eFileAccessErr, "the file is write-protected");
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+  struct stat dst {};
+  if (::stat(dir.c_str(), &dst) != 0 || !S_ISDIR(dst.st_mode)) return fail(eFileAccessErr, "its folder does not exist");
+
+  std::string data;
+  OdResult r = writeDxfText(data, version);
+  if (r != eOk) return fail(r, "the drawing could not be written");
+
+  // The temporary name is short, so that any name the folder takes works.
+  std::string tmp = dir + "/.hxsave.XXXXXX";
+  int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
+  if (fd < 0) return fail(eFileAccessErr, std::strerror(errno));
+  mode_t mode;
+  if (exists) {
+    mode = st.st_mode & 07777;
+    // The owner stays too where we may keep it (a save by the superuser).
+    if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      // Not kept: the new file stays the saving user's.
+    }
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0 || !writeAll(fd, data) || ::fsync(fd) != 0) {
+    int e = errno;
+    ::close(fd);
     ::unlink(tmp.c_str());
-    return eFileWriteError;
+    return fail(eFileWriteError, std::strerror(e));
+  }
+  if (::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    return fail(eFileWriteError, std::strerror(errno));
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int e = errno;
     ::unlink(tmp.c_str());
-    return eFileWriteError;
+    return fail(eFileWriteError, std::strerror(e));
+  }
+  // The new name itself is made durable.
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
   }
   m_fileName = fileName;
   setDBMOD(0);
