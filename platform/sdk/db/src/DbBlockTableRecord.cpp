@@ -312,7 +312,7 @@ OdResult OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
       default: break;
     }
   }
-  if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(ownerId())).get()) t->invalidateIndex();
+  if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(ownerId())).get()) t->recordChanged(objectId());
   return eOk;
 }
 

@@ -113,6 +113,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
     id = d->newId(pObject, h);
   }
   OdDbObjectInternals::setId(pObject, id);
+  ++d->geometryGeneration;
   if (!ownerId.isNull()) OdDbObjectInternals::setOwnerRaw(pObject, ownerId);
   d->recordCreate(pObject);
   pObject->subAddedToDatabase();
@@ -670,16 +671,46 @@ OdDbObjectId oddbEntLast(OdDbDatabase* pDb) {
 OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id) {
   if (!pDb) return OdDbObjectId();
   // Main entities in model space, then paper space.
-  OdDbObjectIdArray ids;
-  for (OdDbObjectId spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
-    OdDbBlockTableRecord* o = oddbRaw<OdDbBlockTableRecord>(spaceId);
-    if (!o) continue;
-    OdDbObjectIdArray part;
-    o->getEntityIds(part);
-    ids.append(part);
+  const OdDbBlockTableRecord* spaces[2] = {oddbRaw<OdDbBlockTableRecord>(pDb->getModelSpaceId()),
+                                           oddbRaw<OdDbBlockTableRecord>(pDb->getPaperSpaceId())};
+  OdDbDatabase::Impl* d = pDb->impl();
+  int space = 0;
+  size_t index = 0;
+  if (!id.isNull()) {
+    // A walk goes on from where its last step stopped; another entity is
+    // looked for.
+    const OdDbBlockTableRecord* last = spaces[d->entNextSpace];
+    if (d->entNextRaw == id.rawValue() && last && d->entNextIndex < last->m_entities.size() &&
+        last->m_entities[unsigned(d->entNextIndex)] == id) {
+      space = d->entNextSpace;
+      index = d->entNextIndex + 1;
+    } else {
+      bool found = false;
+      for (int k = 0; k < 2 && !found; ++k) {
+        if (!spaces[k]) continue;
+        const OdDbObjectIdArray& list = spaces[k]->m_entities;
+        for (unsigned i = 0; i < list.size(); ++i)
+          if (list[i] == id) {
+            space = k;
+            index = size_t(i) + 1;
+            found = true;
+            break;
+          }
+      }
+      if (!found) return OdDbObjectId();
+    }
   }
-  if (id.isNull()) return ids.isEmpty() ? OdDbObjectId() : ids[0];
-  for (unsigned i = 0; i + 1 < ids.size(); ++i)
-    if (ids[i] == id) return ids[i + 1];
+  for (; space < 2; ++space, index = 0) {
+    if (!spaces[space]) continue;
+    const OdDbObjectIdArray& list = spaces[space]->m_entities;
+    for (; index < list.size(); ++index) {
+      const OdDbObjectId& next = list[unsigned(index)];
+      if (next.isErased() || !next.isResident()) continue;
+      d->entNextRaw = next.rawValue();
+      d->entNextSpace = space;
+      d->entNextIndex = index;
+      return next;
+    }
+  }
   return OdDbObjectId();
 }

@@ -109,6 +109,15 @@ struct OdDbDatabase::Impl {
   mutable bool orderedSorted = true;
   bool initialized = false;
   bool loading = false;
+  // Counts changes that may move geometry (any object written, added,
+  // erased or restored): caches of measured geometry hold while it stays.
+  OdUInt64 geometryGeneration = 1;
+  // Where the last walk through the main entities stopped (entity, space
+  // 0 model or 1 paper, index in that space's list): the next step goes on
+  // from there.
+  OdUInt32 entNextRaw = 0;
+  int entNextSpace = 0;
+  size_t entNextIndex = 0;
 
   OdDbObjectId blockTable, layerTable, styleTable, ltypeTable, viewTable, ucsTable, vportTable, appidTable,
       dimstyleTable;
@@ -186,6 +195,13 @@ class OdDbInternalWrite {
   OdDb::OpenMode m_mode;
   OdUInt32 m_serial;
 };
+
+// The generation of geometry of an object's database (0 without one); it
+// moves on with every change.
+OdUInt64 oddbGeometryGeneration(const OdDbObject* obj);
+inline void oddbGeometryChanged(OdDbStub* s) {
+  if (s && s->db) ++s->db->impl()->geometryGeneration;
+}
 
 // Database and object access helpers.
 OdDbObject* oddbRawObject(const OdDbObjectId& id);

@@ -88,9 +88,12 @@ void OdDbObject::assertReadEnabled() const {}
 
 void OdDbObject::assertWriteEnabled(bool autoUndo, bool recordModified) {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite);
-  if (autoUndo && !m_id.isNull()) {
+  if (!m_id.isNull()) {
     OdDbStub* s = oddb::stubOf(m_id);
-    if (s && s->obj == this) s->db->impl()->captureUndo(this);
+    if (s && s->obj == this) {
+      oddbGeometryChanged(s);
+      if (autoUndo) s->db->impl()->captureUndo(this);
+    }
   }
   if (recordModified) m_flags |= kModified;
 }
@@ -742,7 +745,13 @@ OdResult OdDbObject::audit(OdDbAuditInfo* pAuditInfo) {
 
 // ---- internal write guard ------------------------------------------------------
 
+OdUInt64 oddbGeometryGeneration(const OdDbObject* obj) {
+  OdDbStub* s = obj ? oddb::stubOf(obj->objectId()) : nullptr;
+  return s && s->db ? s->db->impl()->geometryGeneration : 0;
+}
+
 OdDbInternalWrite::OdDbInternalWrite(OdDbObject* o) : m_obj(o) {
+  oddbGeometryChanged(oddb::stubOf(o->objectId()));
   m_mode = OdDbObjectInternals::openMode(o);
   m_serial = OdDbObjectInternals::undoSerial(o);
   OdDbObjectInternals::setOpen(o, OdDb::kForWrite);

@@ -94,7 +94,8 @@ static void applyEntry(OdDbDatabase* db, const UndoEntry& e, std::vector<UndoEnt
         if (erase) r->objectUnAppended(db, s->obj);
         else r->objectReAppended(db, s->obj);
       }
-      if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(s->obj->ownerId())).get()) t->invalidateIndex();
+      if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(s->obj->ownerId())).get())
+        t->recordChanged(s->obj->objectId());
     }
     return;
   }
@@ -124,6 +125,7 @@ static void applyEntry(OdDbDatabase* db, const UndoEntry& e, std::vector<UndoEnt
 }
 
 void OdDbDatabase::Impl::applyStep(UndoStep& step, UndoStep& inverse) {
+  ++geometryGeneration;
   bool was = undoing;
   undoing = true;
   inverse.name = step.name;
