@@ -169,22 +169,6 @@ bool isCommonEntityCode(int c) {
   }
 }
 
-// Whether text holds non-ASCII bytes, all of them in valid UTF-8 sequences.
-bool looksLikeUtf8(const char* p, size_t n) {
-  bool nonAscii = false;
-  for (size_t i = 0; i < n;) {
-    unsigned char c = static_cast<unsigned char>(p[i]);
-    if (c < 0x80) { ++i; continue; }
-    nonAscii = true;
-    int len = c >= 0xF5 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (len == 0 || i + size_t(len) > n) return false;
-    for (int k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(p[i + size_t(k)]) & 0xC0) != 0x80) return false;
-    i += size_t(len);
-  }
-  return nonAscii;
-}
-
 // The y and z groups of the coordinate whose x has code c: code of the
 // y group (z is ten more), or 0 when c is no x.
 int coordinateY(int c) {
@@ -241,9 +225,8 @@ struct ClassInfo {
 
 class Loader {
  public:
-  Loader(OdDbDatabase* db, const char* data, size_t size, OdDbAuditInfo* info)
-      : m_db(db), m_d(db->impl()), m_in(data, size), m_data(data), m_size(size), m_info(info),
-        m_reader(db, m_rec, 0, 0, OdDb::vAC12, false, m_codepage) {}
+  Loader(OdDbDatabase* db, oddb::DxfRecordReader& in, OdDbAuditInfo* info)
+      : m_db(db), m_d(db->impl()), m_in(in), m_info(info), m_reader(db, m_rec, 0, 0, OdDb::vAC12, false, m_codepage) {}
 
   // Reads the drawing. With sections out of their order, the database is
   // cleared and read again in order (needsOrderedRead).
@@ -257,9 +240,7 @@ class Loader {
  private:
   OdDbDatabase* m_db;
   OdDbDatabase::Impl* m_d;
-  oddb::DxfRecordReader m_in;
-  const char* m_data;
-  size_t m_size;
+  oddb::DxfRecordReader& m_in;
   OdDbAuditInfo* m_info;
   std::vector<DxfGroup> m_rec;  // the current record
   std::vector<DxfGroup> m_scratch;
@@ -854,7 +835,7 @@ bool Loader::section(const std::string& name) {
     // No version given: release-12 data, its texts in UTF-8 when they are
     // valid UTF-8 (as exporters write them), else in the code page.
     m_versionKnown = true;
-    m_utf8 = looksLikeUtf8(m_data, m_size);
+    m_utf8 = m_in.looksLikeUtf8();
     m_reader.setEncoding(m_utf8, true);
   }
   bool ok = true;
@@ -878,7 +859,7 @@ bool Loader::section(const std::string& name) {
 bool Loader::run() {
   m_d->loading = true;
   dxfClassMap().refresh();
-  m_d->handles.reserve(m_d->handles.size() + m_size / 150);
+  m_d->handles.reserve(m_d->handles.size() + m_in.totalSize() / 150);
   int lastRank = -1;
   bool sawEof = false, sawAny = false, junk = false;
   while (fetch()) {
@@ -1099,6 +1080,15 @@ static void clearDatabase(OdDbDatabase* db) {
       OdDbObjectId();
 }
 
+// What the first bytes of a file say it is not: an error, or null.
+static const wchar_t* notDxfText(const char* data, size_t size) {
+  // The binary form opens with a 22-byte sentinel that ends in this.
+  if (size >= 22 && std::memcmp(data + 8, "Binary DXF\r\n\x1a", 13) == 0) return L"binary DXF files are not read";
+  if (size >= 6 && std::memcmp(data, "AC10", 4) == 0 && data[4] >= '0' && data[4] <= '9')
+    return L"the file holds DWG data, which is not read here; save it as DXF";
+  return nullptr;
+}
+
 OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo* pAuditInfo) {
   clearDatabase(this);
   m_lastError.empty();
@@ -1107,26 +1097,27 @@ OdResult OdDbDatabase::readDxfText(const char* data, size_t size, OdDbAuditInfo*
     initialize();
     return eDxfReadAborted;
   }
-  // The binary form opens with a 22-byte sentinel that ends in this.
-  if (size >= 22 && std::memcmp(data + 8, "Binary DXF\r\n\x1a", 13) == 0) {
-    m_lastError = L"binary DXF files are not read";
+  if (const wchar_t* why = notDxfText(data, size)) {
+    m_lastError = why;
     initialize();
     return eUnsupportedFileFormat;
   }
-  if (size >= 6 && std::memcmp(data, "AC10", 4) == 0 && data[4] >= '0' && data[4] <= '9') {
-    m_lastError = L"the file holds DWG data, which is not read here; save it as DXF";
-    initialize();
-    return eUnsupportedFileFormat;
-  }
+  oddb::DxfRecordReader in(data, size);
+  return readDxf(in, pAuditInfo);
+}
+
+OdResult OdDbDatabase::readDxf(oddb::DxfRecordReader& in, OdDbAuditInfo* pAuditInfo) {
   OdDbAuditInfo local;
   OdDbAuditInfo* info = pAuditInfo ? pAuditInfo : &local;
-  std::unique_ptr<Loader> loader(new Loader(this, data, size, info));
+  const oddb::DxfRecordReader::Position start = in.position();
+  std::unique_ptr<Loader> loader(new Loader(this, in, info));
   bool ok = false;
   try {
     ok = loader->run();
     if (!ok && loader->needsOrderedRead) {
       clearDatabase(this);
-      loader.reset(new Loader(this, data, size, info));
+      in.seek(start);
+      loader.reset(new Loader(this, in, info));
       ok = loader->orderedRead();
     }
   } catch (const OdError& e) {
@@ -1179,23 +1170,25 @@ OdResult OdDbDatabase::readFile(const OdString& fileName, OdDbAuditInfo* pAuditI
     m_lastError = OdString(L"cannot open ") + fileName + L": not a regular file";
     return eCantOpenFile;
   }
-  // Read whole: the groups of the objects point into the text while they
-  // are read.
-  std::unique_ptr<char[]> data(new (std::nothrow) char[size_t(st.st_size) + 1]);
-  if (!data) {
-    ::close(fd);
-    m_lastError = OdString(L"not enough memory to read ") + fileName;
-    return eOutOfMemory;
-  }
-  size_t got = 0;
-  while (got < size_t(st.st_size)) {
-    ssize_t n = ::read(fd, data.get() + got, size_t(st.st_size) - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += size_t(n);
+  // The file is read through a window that moves along it.
+  char head[32];
+  ssize_t got = ::pread(fd, head, sizeof head, 0);
+  OdResult r;
+  clearDatabase(this);
+  m_lastError.empty();
+  if (got <= 0) {
+    m_lastError = L"the file is empty";
+    initialize();
+    r = eDxfReadAborted;
+  } else if (const wchar_t* why = notDxfText(head, size_t(got))) {
+    m_lastError = why;
+    initialize();
+    r = eUnsupportedFileFormat;
+  } else {
+    oddb::DxfRecordReader in(fd);
+    r = readDxf(in, pAuditInfo);
   }
   ::close(fd);
-  OdResult r = readDxfText(data.get(), got, pAuditInfo);
   if (r == eOk) {
     m_fileName = fileName;
     m_originalFileName = fileName;

@@ -1,6 +1,10 @@
 #include "DbDxfText.h"
 
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <cmath>
@@ -216,30 +220,148 @@ bool dxfFilerDecodesEscapes(OdDbDxfFiler* filer) {
 
 // ---- records -----------------------------------------------------------------
 
-DxfRecordReader::DxfRecordReader(const char* data, size_t size) : m_data(data), m_size(size), m_pos(0) {
+DxfRecordReader::DxfRecordReader(const char* data, size_t size)
+    : m_data(data), m_size(size), m_pos(0), m_total(size), m_textEnd(true) {
   // A byte-order mark of UTF-8 text is skipped.
   if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) m_pos = 3;
 }
 
+DxfRecordReader::DxfRecordReader(int fd, size_t window)
+    : m_data(nullptr), m_size(0), m_pos(0), m_total(0), m_fd(fd), m_textEnd(false) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0) m_total = size_t(st.st_size);
+  m_buf.resize(std::max<size_t>(std::min<size_t>(m_total + 1, window), 1));
+  m_data = m_buf.data();
+  refill(nullptr);
+}
+
+bool DxfRecordReader::refill(std::vector<DxfGroup>* record) {
+  if (m_fd < 0 || m_textEnd) return false;
+  const char* oldData = m_data;
+  // What comes before the current record is done with.
+  size_t keep = std::min(m_recStart, m_pos);
+  if (keep > 0) {
+    std::memmove(m_buf.data(), m_buf.data() + keep, m_size - keep);
+    m_size -= keep;
+    m_pos -= keep;
+    m_recStart -= keep;
+    m_base += keep;
+  }
+  // A record larger than the window makes it grow.
+  if (m_size == m_buf.size()) m_buf.resize(m_buf.size() * 2);
+  m_data = m_buf.data();
+  if (record) {
+    for (DxfGroup& g : *record) g.ptr = m_data + (g.ptr - oldData) - keep;
+  }
+  for (;;) {
+    ssize_t n = ::pread(m_fd, m_buf.data() + m_size, m_buf.size() - m_size, off_t(m_base + m_size));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      m_error = std::string("the file cannot be read: ") + std::strerror(errno);
+      m_textEnd = true;
+      return false;
+    }
+    if (n == 0) {
+      m_textEnd = true;
+      return false;
+    }
+    m_size += size_t(n);
+    return true;
+  }
+}
+
+const char* DxfRecordReader::lineEnd(size_t& from, std::vector<DxfGroup>* record) {
+  size_t searched = from;
+  for (;;) {
+    const char* nl = searched < m_size
+                         ? static_cast<const char*>(std::memchr(m_data + searched, '\n', m_size - searched))
+                         : nullptr;
+    if (nl || m_textEnd) return nl;
+    const size_t before = m_base;
+    searched = m_size;
+    if (!refill(record) && !m_textEnd) return nullptr;
+    // The window may have moved: positions in it move with it.
+    from -= m_base - before;
+    searched -= m_base - before;
+  }
+}
+
 DxfRecordReader::Position DxfRecordReader::position() const {
-  if (m_hasPending) return {size_t(m_pendingOffset), m_pending.line};
-  return {m_pos, m_line};
+  if (m_hasPending) return {m_pendingOffset, m_pending.line};
+  return {m_base + m_pos, m_line};
 }
 
 void DxfRecordReader::seek(const Position& p) {
-  m_pos = p.offset;
+  if (m_fd >= 0) {
+    m_base = p.offset;
+    m_size = m_pos = m_recStart = 0;
+    m_textEnd = false;
+  } else {
+    m_pos = p.offset;
+  }
   m_line = p.line;
   m_hasPending = false;
   m_atEof = false;
   m_error.clear();
 }
 
-bool DxfRecordReader::readGroup(DxfGroup& g) {
-  if (m_pos >= m_size) return false;
-  const size_t groupStart = m_pos;
+namespace {
+// Checks text for UTF-8 a piece at a time.
+struct Utf8Check {
+  int need = 0;  // continuation bytes still to come
+  bool nonAscii = false;
+  bool bad = false;
+  void feed(const char* p, size_t n) {
+    for (size_t i = 0; i < n && !bad; ++i) {
+      unsigned char c = static_cast<unsigned char>(p[i]);
+      if (need > 0) {
+        if ((c & 0xC0) != 0x80) bad = true;
+        --need;
+      } else if (c >= 0x80) {
+        nonAscii = true;
+        need = c >= 0xF5 ? -1 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
+        if (need < 0) bad = true;
+      }
+    }
+  }
+  bool result() const { return !bad && need == 0 && nonAscii; }
+};
+}  // namespace
+
+bool looksLikeUtf8(const char* p, size_t n) {
+  Utf8Check check;
+  check.feed(p, n);
+  return check.result();
+}
+
+bool DxfRecordReader::looksLikeUtf8() const {
+  if (m_fd < 0) return oddb::looksLikeUtf8(m_data, m_size);
+  Utf8Check check;
+  std::vector<char> chunk(size_t(1) << 20);
+  for (size_t offset = 0; !check.bad;) {
+    ssize_t n = ::pread(m_fd, chunk.data(), chunk.size(), off_t(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    check.feed(chunk.data(), size_t(n));
+    offset += size_t(n);
+  }
+  return check.result();
+}
+
+bool DxfRecordReader::readGroup(DxfGroup& g, std::vector<DxfGroup>* record) {
+  size_t start = m_pos;
+  const char* nl = lineEnd(start, record);
+  if (start >= m_size) return false;
+  m_pos = start;
+  const size_t groupStart = m_base + m_pos;
   const char* cp = m_data + m_pos;
-  const char* nl = static_cast<const char*>(std::memchr(cp, '\n', m_size - m_pos));
   size_t clen = nl ? size_t(nl - cp) : m_size - m_pos;
+  // A byte-order mark of UTF-8 text is skipped.
+  if (groupStart == 0 && clen >= 3 && std::memcmp(cp, "\xEF\xBB\xBF", 3) == 0) {
+    cp += 3;
+    clen -= 3;
+    m_pos += 3;
+  }
   const OdUInt32 codeLine = m_line;
   m_pos += clen + (nl ? 1 : 0);
   ++m_line;
@@ -248,12 +370,17 @@ bool DxfRecordReader::readGroup(DxfGroup& g) {
   while (e > b && (cp[e - 1] == ' ' || cp[e - 1] == '\t' || cp[e - 1] == '\r')) --e;
   if (b == e) {
     // Blank lines at the very end are tolerated.
-    for (size_t i = groupStart; i < m_size; ++i) {
-      char c = m_data[i];
+    for (size_t rel = 0;;) {
+      if (m_pos + rel >= m_size) {
+        if (m_textEnd || !refill(record)) break;
+        continue;
+      }
+      char c = m_data[m_pos + rel];
       if (c != '\n' && c != '\r' && c != ' ' && c != '\t' && c != 0x1A) {
         m_error = "empty group code at line " + std::to_string(codeLine);
         return false;
       }
+      ++rel;
     }
     m_pos = m_size;
     return false;
@@ -276,13 +403,15 @@ bool DxfRecordReader::readGroup(DxfGroup& g) {
               std::to_string(codeLine);
     return false;
   }
+  size_t vstart = m_pos;
+  nl = lineEnd(vstart, record);
+  m_pos = vstart;
   if (m_pos >= m_size) {
     m_error = "the file ends after group code " + std::to_string(code) + " at line " + std::to_string(codeLine) +
               ": it is truncated";
     return false;
   }
   const char* vp = m_data + m_pos;
-  nl = static_cast<const char*>(std::memchr(vp, '\n', m_size - m_pos));
   size_t vlen = nl ? size_t(nl - vp) : m_size - m_pos;
   m_pos += vlen + (nl ? 1 : 0);
   ++m_line;
@@ -309,8 +438,11 @@ bool DxfRecordReader::next(std::vector<DxfGroup>& record) {
   if (m_hasPending) {
     g = m_pending;
     m_hasPending = false;
-  } else if (!readGroup(g)) {
-    return false;
+    m_recStart = m_pendingOffset - m_base;
+  } else {
+    m_recStart = m_pos;
+    if (!readGroup(g, &record)) return false;
+    m_recStart = m_lastGroupStart - m_base;
   }
   record.push_back(g);
   // Nothing after the end of the drawing is read.
@@ -318,7 +450,7 @@ bool DxfRecordReader::next(std::vector<DxfGroup>& record) {
     m_atEof = true;
     return true;
   }
-  while (readGroup(g)) {
+  while (readGroup(g, &record)) {
     if (g.code == 0) {
       m_pending = g;
       m_pendingOffset = m_lastGroupStart;

@@ -22,12 +22,17 @@ bool parseDxfGroups(const char* data, size_t size, std::vector<DxfGroup>& groups
 
 // Reads DXF text one record at a time: a 0 group and the groups that follow
 // it up to the next 0 group (the text before the first 0 group, if any, is
-// a record too). The groups point into the text, which must outlive them.
-// Nothing after a "0 EOF" record is read, so whatever trails it does not
-// matter.
+// a record too). The groups point into the reader's text and stay valid
+// until the next record is read. Nothing after a "0 EOF" record is read, so
+// whatever trails it does not matter. A file is read through a window that
+// moves along it, so that memory does not grow with the file.
 class DxfRecordReader {
  public:
+  // Text held in memory by the caller.
   DxfRecordReader(const char* data, size_t size);
+  // An open file, read from its start (the descriptor stays the caller's)
+  // through a window of at first window bytes.
+  explicit DxfRecordReader(int fd, size_t window = size_t(1) << 20);
   // The next record; false at the end of the text or on an error (then
   // error() says what and where).
   bool next(std::vector<DxfGroup>& record);
@@ -39,21 +44,40 @@ class DxfRecordReader {
   };
   Position position() const;
   void seek(const Position& p);
+  // The size of the whole text.
+  size_t totalSize() const { return m_total; }
+  // Whether the whole text holds non-ASCII bytes, all in valid UTF-8.
+  bool looksLikeUtf8() const;
 
  private:
-  const char* m_data;
-  size_t m_size;
-  size_t m_pos;
+  const char* m_data;   // the window
+  size_t m_size;        // bytes in the window
+  size_t m_pos;         // in the window
+  size_t m_base = 0;    // offset of the window in the text
+  size_t m_total;
+  int m_fd = -1;
+  bool m_textEnd;       // the window reaches the end of the text
+  std::vector<char> m_buf;
+  size_t m_recStart = 0;  // in the window: the current record's first byte
   OdUInt32 m_line = 1;
   DxfGroup m_pending{};
-  size_t m_pendingOffset = 0;
-  size_t m_lastGroupStart = 0;
+  size_t m_pendingOffset = 0;  // in the text
+  size_t m_lastGroupStart = 0;  // in the text
   bool m_hasPending = false;
   bool m_atEof = false;
   std::string m_error;
   // One group; false at the end (or on an error).
-  bool readGroup(DxfGroup& g);
+  bool readGroup(DxfGroup& g, std::vector<DxfGroup>* record);
+  // The end of the line starting at from (the window moves on and grows as
+  // needed; the groups of record are moved with it); null when the text ends
+  // first.
+  const char* lineEnd(size_t& from, std::vector<DxfGroup>* record);
+  // Reads more of the file into the window; false at its end.
+  bool refill(std::vector<DxfGroup>* record);
 };
+
+// Whether text holds non-ASCII bytes, all of them in valid UTF-8 sequences.
+bool looksLikeUtf8(const char* p, size_t n);
 
 // Text of a group value: code page bytes of old files become wide
 // characters; \U+XXXX escapes are decoded when escapes is set (files before
