@@ -106,11 +106,15 @@ class OdDbSymbolTable : public OdDbObject {
   OdResult audit(OdDbAuditInfo* pAuditInfo) override;
 
   // Internal: the name index is built again on the next lookup.
-  void invalidateIndex() const { m_indexValid = false; }
+  void invalidateIndex() const {
+    m_indexValid = false;
+    m_lastName.empty();
+  }
   // Internal: a record changed its name or erase state (the index follows
   // that record alone on the next lookup).
   void recordChanged(const OdDbObjectId& id) const {
     if (m_indexValid) m_dirty.push_back(id);
+    m_lastName.empty();
   }
   // Internal: appends a record id read from a file (no checks).
   void appendRecordId(const OdDbObjectId& id);
@@ -127,6 +131,10 @@ class OdDbSymbolTable : public OdDbObject {
   mutable std::unordered_map<OdUInt32, std::wstring> m_keyOf;
   mutable std::vector<OdDbObjectId> m_dirty;
   mutable bool m_indexValid = false;
+  // The last name looked up, as given, and what it found (a drawing read
+  // names the same layer for entity after entity).
+  mutable OdString m_lastName;
+  mutable OdDbObjectId m_lastFound;
   void buildIndex() const;
   void updateIndex() const;
   void indexRecord(const OdDbObjectId& id) const;

@@ -108,8 +108,22 @@ void OdDbBlockTableRecord::setComments(const OdString& s) { assertWriteEnabled()
 void OdDbBlockTableRecord::setPathName(const OdString& s) { assertWriteEnabled(); m_pathName = s; }
 void OdDbBlockTableRecord::setLayoutId(const OdDbObjectId& id) { assertWriteEnabled(); m_layoutId = id; }
 
-bool OdDbBlockTableRecord::isModelSpace() const { return m_name.compareNoCase(ODDB_MODEL_SPACE) == 0; }
-bool OdDbBlockTableRecord::isPaperSpace() const { return m_name.left(12).compareNoCase(ODDB_PAPER_SPACE) == 0; }
+// Whether name starts with prefix (ASCII letters of any case), without
+// making copies: asked for every entity a drawing writes.
+static bool startsNoCase(const OdString& name, const wchar_t* prefix, bool whole) {
+  const wchar_t* n = name.c_str();
+  size_t i = 0;
+  for (; prefix[i]; ++i) {
+    wchar_t a = n[i], b = prefix[i];
+    if (a >= L'a' && a <= L'z') a = wchar_t(a - 32);
+    if (b >= L'a' && b <= L'z') b = wchar_t(b - 32);
+    if (a != b) return false;
+  }
+  return !whole || n[i] == 0;
+}
+
+bool OdDbBlockTableRecord::isModelSpace() const { return startsNoCase(m_name, ODDB_MODEL_SPACE, true); }
+bool OdDbBlockTableRecord::isPaperSpace() const { return startsNoCase(m_name, ODDB_PAPER_SPACE, false); }
 bool OdDbBlockTableRecord::isLayout() const { return isModelSpace() || isPaperSpace() || !m_layoutId.isNull(); }
 
 bool OdDbBlockTableRecord::hasAttributeDefinitions() const {

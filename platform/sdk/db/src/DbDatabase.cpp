@@ -74,7 +74,7 @@ OdDbHostAppServices* OdDbDatabase::appServices() const { return oddbHostApplicat
 
 OdDbObjectId OdDbDatabase::Impl::newId(OdDbObject* obj, OdUInt64 handle) {
   OdUInt32 raw = oddb::IdTable::allocate(self, handle);
-  handles[handle] = raw;
+  handles.set(handle, raw);
   if (!ordered.empty() && handle < ordered.back().first) orderedSorted = false;
   ordered.emplace_back(handle, raw);
   if (handle >= handseed) handseed = handle + 1;
@@ -91,14 +91,14 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   OdDbObjectId id;
   OdUInt64 h = handle.value();
   if (h != 0) {
-    auto it = d->handles.find(h);
-    if (it != d->handles.end()) {
-      OdDbStub* s = oddb::IdTable::lookup(it->second);
+    const OdUInt32 known = d->handles.find(h);
+    if (known != 0) {
+      OdDbStub* s = oddb::IdTable::lookup(known);
       if (s && !s->obj) {
         // A reference read earlier waits for this object.
         s->obj = pObject;
         pObject->addRef();
-        id = OdDbObjectId::fromRaw(it->second);
+        id = OdDbObjectId::fromRaw(known);
         if (h >= d->handseed) d->handseed = h + 1;
       } else {
         h = 0;  // taken: a new handle is given
@@ -107,7 +107,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   }
   if (id.isNull()) {
     if (h == 0) {
-      while (d->handles.count(d->handseed)) ++d->handseed;
+      while (d->handles.contains(d->handseed)) ++d->handseed;
       h = d->handseed++;
     }
     id = d->newId(pObject, h);
@@ -126,8 +126,8 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
 
 OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool createIfNotFound, OdUInt32) {
   if (handle.isNull()) return OdDbObjectId();
-  auto it = m_pImpl->handles.find(handle.value());
-  if (it != m_pImpl->handles.end()) return OdDbObjectId::fromRaw(it->second);
+  const OdUInt32 known = m_pImpl->handles.find(handle.value());
+  if (known != 0) return OdDbObjectId::fromRaw(known);
   if (!createIfNotFound) return OdDbObjectId();
   return m_pImpl->newId(nullptr, handle.value());
 }

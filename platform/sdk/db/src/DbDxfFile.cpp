@@ -859,7 +859,7 @@ bool Loader::section(const std::string& name) {
 bool Loader::run() {
   m_d->loading = true;
   dxfClassMap().refresh();
-  m_d->handles.reserve(m_d->handles.size() + m_in.totalSize() / 150);
+  m_d->handles.reserve(m_d->handles.size() + m_in.totalSize() / 100);
   int lastRank = -1;
   bool sawEof = false, sawAny = false, junk = false;
   while (fetch()) {
@@ -1431,8 +1431,7 @@ void Writer::polylineR12(const OdDbPolyline* lw) {
 void Writer::entity(const OdDbObjectId& id) {
   OdDbObject* o = oddbRawObject(id);
   if (!o || id.isErased()) return;
-  OdString name = o->dxfClassName();
-  if (m_r12 && !r12Entity(name)) {
+  if (m_r12 && !r12Entity(o->dxfClassName())) {
     // Entities release 12 has no name for are written in its terms where
     // it has them.
     if (o->isKindOf(OdDbPolyline::desc())) {

@@ -687,7 +687,32 @@ void DxfTextReader::rdBinaryChunk(OdBinaryData& v) {
 
 // ---- writer ------------------------------------------------------------------
 
+namespace {
+// The text of every group code line ("  0\n" ... "1071\n"), made once.
+struct CodeLines {
+  char text[1077][8];
+  unsigned char len[1077];
+  CodeLines() {
+    for (int code = -5; code <= 1071; ++code) {
+      char buf[16];
+      int n = std::snprintf(buf, sizeof buf, "%3d\n", code);
+      std::memcpy(text[code + 5], buf, size_t(n));
+      len[code + 5] = static_cast<unsigned char>(n);
+    }
+  }
+};
+const CodeLines& codeLines() {
+  static const CodeLines lines;
+  return lines;
+}
+}  // namespace
+
 void DxfTextWriter::writeCode(int code) {
+  if (code >= -5 && code <= 1071) {
+    const CodeLines& c = codeLines();
+    m_out.append(c.text[code + 5], c.len[code + 5]);
+    return;
+  }
   char buf[16];
   auto r = std::to_chars(buf, buf + sizeof(buf), code);
   size_t n = size_t(r.ptr - buf);
@@ -716,6 +741,17 @@ void DxfTextWriter::writeInt(int code, OdInt64 v) {
 void DxfTextWriter::wrString(int code, const OdString& v) {
   writeCode(code);
   const std::wstring& s = v.str();
+  // Plain ASCII, the usual text, goes over in one piece.
+  size_t plain = 0;
+  while (plain < s.size() && s[plain] < 0x80 && s[plain] != L'\n' && s[plain] != L'\r') ++plain;
+  if (plain == s.size()) {
+    const size_t at = m_out.size();
+    m_out.resize(at + plain + 1);
+    char* out = &m_out[at];
+    for (size_t i = 0; i < plain; ++i) out[i] = char(s[i]);
+    out[plain] = '\n';
+    return;
+  }
   bool utf8 = m_version >= OdDb::vAC21;
   for (wchar_t c : s) {
     OdUInt32 cp = OdUInt32(c);
@@ -764,9 +800,15 @@ void DxfTextWriter::wrString(int code, const OdString& v) {
 void DxfTextWriter::wrHandle(int code, OdDbHandle v) {
   if (code == 5 && v.isNull() && m_tempSeed) v = OdDbHandle((*m_tempSeed)++);
   writeCode(code);
+  static const char digits[] = "0123456789ABCDEF";
   char buf[20];
-  v.getIntoAsciiBuffer(buf);
-  m_out.append(buf);
+  int n = 0;
+  OdUInt64 x = v.value();
+  do {
+    buf[19 - n++] = digits[x & 15];
+    x >>= 4;
+  } while (x);
+  m_out.append(buf + 20 - n, size_t(n));
   m_out.push_back('\n');
 }
 

@@ -2,6 +2,7 @@
 // database's private data, and access to object internals.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,70 @@ struct HeaderDef {
 std::span<const HeaderDef> headerDefs();
 const HeaderDef* findHeaderDef(const OdString& name);
 
+// Raw ids by handle: an open-addressing table (a handle of 0 marks a free
+// slot; raw ids are never 0), compact and quick for the many objects of a
+// drawing file.
+class HandleMap {
+ public:
+  // The raw id of a handle; 0 when none.
+  OdUInt32 find(OdUInt64 handle) const {
+    if (m_count == 0 || handle == 0) return 0;
+    for (size_t i = slotOf(handle);; i = (i + 1) & m_mask) {
+      const Slot& s = m_slots[i];
+      if (s.key == handle) return s.value;
+      if (s.key == 0) return 0;
+    }
+  }
+  bool contains(OdUInt64 handle) const { return find(handle) != 0; }
+  void set(OdUInt64 handle, OdUInt32 raw) {
+    if ((m_count + 1) * 10 > m_slots.size() * 7) grow(std::max<size_t>(64, m_slots.size() * 2));
+    for (size_t i = slotOf(handle);; i = (i + 1) & m_mask) {
+      Slot& s = m_slots[i];
+      if (s.key == handle) {
+        s.value = raw;
+        return;
+      }
+      if (s.key == 0) {
+        s.key = handle;
+        s.value = raw;
+        ++m_count;
+        return;
+      }
+    }
+  }
+  size_t size() const { return m_count; }
+  void clear() {
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_count = 0;
+    m_mask = 0;
+  }
+  void reserve(size_t n) {
+    size_t want = 64;
+    while (want * 7 < n * 10) want *= 2;
+    if (want > m_slots.size()) grow(want);
+  }
+
+ private:
+  struct Slot {
+    OdUInt64 key;
+    OdUInt32 value;
+  };
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
+  size_t m_mask = 0;
+  size_t slotOf(OdUInt64 h) const { return size_t((h * 0x9E3779B97F4A7C15ull) >> 17) & m_mask; }
+  void grow(size_t capacity) {
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(capacity, Slot{0, 0});
+    m_mask = capacity - 1;
+    m_count = 0;
+    for (const Slot& s : old)
+      if (s.key != 0) set(s.key, s.value);
+  }
+};
+
 // Raw groups of a part of a file the database keeps without reading it.
 struct RawGroup {
   int code;
@@ -103,7 +168,7 @@ struct OdDbDatabase::Impl {
   OdDbDatabase* self = nullptr;
   OdUInt32 serial = 0;
   OdUInt64 handseed = 1;
-  std::unordered_map<OdUInt64, OdUInt32> handles;  // handle -> raw id
+  oddb::HandleMap handles;  // handle -> raw id
   // Every (handle, raw id) in order of creation; sorted by handle on demand.
   mutable std::vector<std::pair<OdUInt64, OdUInt32>> ordered;
   mutable bool orderedSorted = true;

@@ -545,7 +545,7 @@ OdResult OdDbObject::dxfIn(OdDbDxfFiler* pFiler) {
 void OdDbObject::dxfOutFields(OdDbDxfFiler* pFiler) const {
   OdDb::FilerType t = pFiler->filerType();
   if (t == OdDb::kFileFiler || t == OdDb::kBagFiler) {
-    pFiler->wrHandle(dxfClassName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
+    pFiler->wrHandle(isA()->dxfName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
   }
   bool fileLike = t == OdDb::kFileFiler || t == OdDb::kBagFiler;
   if (!m_persReactors.isEmpty()) {
@@ -627,7 +627,7 @@ OdResult OdDbObject::dxfInFields(OdDbDxfFiler* pFiler) {
 
 void OdDbObject::dxfOutFields_R12(OdDbDxfFiler* pFiler) const {
   if (pFiler->filerType() == OdDb::kFileFiler || pFiler->filerType() == OdDb::kBagFiler)
-    pFiler->wrHandle(dxfClassName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
+    pFiler->wrHandle(isA()->dxfName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
 }
 
 OdResult OdDbObject::dxfInFields_R12(OdDbDxfFiler* pFiler) {

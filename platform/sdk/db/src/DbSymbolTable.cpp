@@ -172,6 +172,7 @@ void OdDbSymbolTable::indexRecord(const OdDbObjectId& id) const {
 }
 
 void OdDbSymbolTable::buildIndex() const {
+  m_lastName.empty();
   m_index.clear();
   m_keyOf.clear();
   m_dirty.clear();
@@ -197,8 +198,13 @@ void OdDbSymbolTable::updateIndex() const {
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name, bool getErasedRecord) const {
   if (!m_indexValid) buildIndex();
   else if (!m_dirty.empty()) updateIndex();
+  if (!m_lastName.isEmpty() && m_lastName == name) return m_lastFound;
   auto it = m_index.find(oddb::upperKey(name));
-  if (it != m_index.end()) return it->second;
+  if (it != m_index.end()) {
+    m_lastName = name;
+    m_lastFound = it->second;
+    return it->second;
+  }
   if (getErasedRecord) {
     for (const auto& id : m_records) {
       OdDbStub* s = oddb::stubOf(id);
@@ -261,6 +267,7 @@ void OdDbSymbolTable::appendRecordId(const OdDbObjectId& id) {
 void OdDbSymbolTable::removeRecordId(const OdDbObjectId& id) {
   m_records.remove(id);
   m_indexValid = false;
+  m_lastName.empty();
 }
 
 OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipDeleted) const {
