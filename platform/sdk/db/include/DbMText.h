@@ -1,8 +1,22 @@
 // Multiline text with its formatting codes.
 #pragma once
 
+#include <vector>
+
 #include "DbDxfItem.h"
 #include "DbEntity.h"
+
+// Columns of a text kept the way files before release 2018 keep them.
+struct OdDbMTextColumns {
+  int type = 0;  // 1 static, 2 dynamic
+  int count = 0;
+  bool autoHeight = false;
+  bool reversed = false;
+  double width = 0.0;
+  double gutter = 0.0;
+  std::vector<double> heights;
+  std::vector<OdDbObjectId> linked;  // the texts of the further columns
+};
 
 class OdDbMText : public OdDbEntity {
  public:
@@ -109,3 +123,7 @@ typedef OdSmartPtr<OdDbMText> OdDbMTextPtr;
 
 // The plain text of multiline-text contents.
 OdString oddbMTextPlainText(const OdString& contents);
+
+// The columns a text keeps in its extended data; false when it keeps none
+// there.
+bool oddbMTextColumnsOfXData(const OdDbMText* text, OdDbMTextColumns& columns);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1269,6 +1270,8 @@ class Writer {
   void entities();
   void objects();
   void entity(const OdDbObjectId& id);
+  void noteLinkedColumns(const OdDbObjectIdArray& ents);
+  std::unordered_set<OdUInt32> m_linkedColumns;
   void section(const char* name) { m_w.writeRaw(0, "SECTION"); m_w.writeRaw(2, name); }
   void endsec() { m_w.writeRaw(0, "ENDSEC"); }
 };
@@ -1428,9 +1431,22 @@ void Writer::polylineR12(const OdDbPolyline* lw) {
   m_w.wrString(8, lw->layer());
 }
 
+// The texts that hold further columns of another text, when the version
+// written keeps all columns in that text.
+void Writer::noteLinkedColumns(const OdDbObjectIdArray& ents) {
+  if (m_v < OdDb::vAC32) return;
+  for (const auto& e : ents) {
+    const OdDbMText* t = OdDbMText::cast(oddbRawObject(e)).get();
+    OdDbMTextColumns columns;
+    if (t && oddbMTextColumnsOfXData(t, columns))
+      for (const auto& l : columns.linked) m_linkedColumns.insert(l.rawValue());
+  }
+}
+
 void Writer::entity(const OdDbObjectId& id) {
   OdDbObject* o = oddbRawObject(id);
   if (!o || id.isErased()) return;
+  if (!m_linkedColumns.empty() && m_linkedColumns.count(id.rawValue())) return;
   if (m_r12 && !r12Entity(o->dxfClassName())) {
     // Entities release 12 has no name for are written in its terms where
     // it has them.
@@ -1494,6 +1510,7 @@ void Writer::blocks() {
     if (!layoutSpace && !btr->isFromExternalReference()) {
       OdDbObjectIdArray ents;
       btr->getEntityIds(ents);
+      noteLinkedColumns(ents);
       for (const auto& e : ents) entity(e);
     }
     if (end) end->dxfOut(&m_w, true, nullptr);
@@ -1508,6 +1525,7 @@ void Writer::entities() {
     if (!btr) continue;
     OdDbObjectIdArray ents;
     btr->getEntityIds(ents);
+    noteLinkedColumns(ents);
     for (const auto& e : ents) entity(e);
   }
   endsec();

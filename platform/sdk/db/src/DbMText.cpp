@@ -1,5 +1,6 @@
 #include "DbMText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DbClassMacros.h"
@@ -10,6 +11,7 @@
 #include "DbText.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
+#include "resbuf.h"
 
 ODDB_CONS_DEFINE(OdDbMText, OdDbEntity, L"MTEXT")
 
@@ -222,6 +224,54 @@ OdResult OdDbMText::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d& 
   return eOk;
 }
 
+// Columns of a text as files before release 2018 keep them: in the "ACAD"
+// extended data (kind, sizes and the handles of the texts that hold the
+// further columns).
+bool oddbMTextColumnsOfXData(const OdDbMText* text, OdDbMTextColumns& c) {
+  resbuf* head = text->xData(OdString(L"ACAD"));
+  if (!head) return false;
+  bool inInfo = false, inColumns = false, found = false;
+  for (resbuf* rb = head->rbnext; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000 && rb->resval.rstring) {
+      const OdString marker(rb->resval.rstring);
+      inInfo = marker == L"ACAD_MTEXT_COLUMN_INFO_BEGIN";
+      inColumns = marker == L"ACAD_MTEXT_COLUMNS_BEGIN";
+      found = found || inInfo;
+      continue;
+    }
+    if (rb->restype == 1070 && inInfo && rb->rbnext) {
+      const int key = rb->resval.rint;
+      resbuf* v = rb->rbnext;
+      switch (key) {
+        case 75: c.type = v->resval.rint; break;
+        case 79: c.autoHeight = v->resval.rint != 0; break;
+        case 76: c.count = v->resval.rint; break;
+        case 78: c.reversed = v->resval.rint != 0; break;
+        case 48: c.width = v->resval.rreal; break;
+        case 49: c.gutter = v->resval.rreal; break;
+        case 50: {
+          int n = v->resval.rint;
+          for (resbuf* h = v->rbnext; h && n > 0 && h->restype == 1040; h = h->rbnext, --n) {
+            c.heights.push_back(h->resval.rreal);
+            v = h;
+          }
+          break;
+        }
+        default: continue;
+      }
+      rb = v;
+      continue;
+    }
+    if (rb->restype == 1005 && inColumns && rb->resval.rstring) {
+      OdDbHandle h;
+      OdDbDatabase* db = text->database();
+      if (db && OdDbHandle::parse(rb->resval.rstring, h)) c.linked.push_back(db->getOdDbObjectId(h));
+    }
+  }
+  odutRelRb(head);
+  return found && c.type > 0;
+}
+
 void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbMText"));
@@ -232,8 +282,20 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   if (m_definedHeight != 0 || m_definedHeightFiled || !file) f->wrDouble(46, m_definedHeight);
   f->wrInt16(71, m_attachment);
   f->wrInt16Opt(72, m_flow, kLtoR);
+  // A release-2018 file keeps columns in an embedded object, and the text
+  // of all columns in this one: columns kept the older way (the further
+  // ones in texts of their own) are written so.
+  OdDbMTextColumns columns;
+  const bool columnsOfXData =
+      file && f->dwgVersion() >= OdDb::vAC32 && m_embedded.empty() && oddbMTextColumnsOfXData(this, columns);
+  OdString merged;
+  if (columnsOfXData && columns.type == 1) {
+    merged = m_contents;
+    for (const auto& id : columns.linked)
+      if (const OdDbMText* t = OdDbMText::cast(oddbRawObject(id)).get()) merged += t->m_contents;
+  }
   // Text goes in chunks of 250 characters: 3 for all but the last, 1 last.
-  const OdString& c = m_contents;
+  const OdString& c = columnsOfXData && columns.type == 1 ? merged : m_contents;
   int pos = 0;
   if (file) {
     while (c.getLength() - pos > 250) {
@@ -274,6 +336,26 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
     f->wrInt32(441, m_bgTransparency);
   }
   oddbWriteRawItems(f, m_extra);
+  if (columnsOfXData) {
+    const int n = std::max(columns.count, 1);
+    f->wrString(101, OdString(L"Embedded Object"));
+    f->wrInt16(70, 1);
+    f->wrVector3d(10, m_direction);
+    f->wrPoint3d(11, m_location);
+    f->wrDouble(40, columns.width);
+    f->wrDouble(41, m_definedHeight);
+    f->wrDouble(42, n * columns.width + (n - 1) * columns.gutter);
+    double total = m_definedHeight;
+    for (double h : columns.heights) total = std::max(total, h);
+    f->wrDouble(43, total);
+    f->wrInt16(71, OdInt16(columns.type));
+    f->wrInt16(72, OdInt16(columns.autoHeight ? 0 : n));
+    f->wrDouble(44, columns.width);
+    f->wrDouble(45, columns.gutter);
+    f->wrInt16(73, columns.autoHeight ? 1 : 0);
+    f->wrInt16(74, columns.reversed ? 1 : 0);
+    for (double h : columns.heights) f->wrDouble(46, h);
+  }
   // Files before release 2018 have no embedded column data: the text stays
   // whole in one column there.
   if (!m_embedded.empty() && (!file || f->dwgVersion() >= OdDb::vAC32)) {

@@ -81,6 +81,31 @@ TEST(ForeignDrawings, OpenAndSaveBackInTheirVersionWithNothingLost) {
   expectAllOk(runChecker("foreign", pairs), pairs.size());
 }
 
+// Saved in another version, a drawing takes the form that version keeps:
+// the save is compared with the other program's own save in that version.
+struct Converted {
+  const char* source;
+  OdDb::DwgVersion version;
+  const char* reference;
+};
+
+TEST(ForeignDrawings, SavedInAnotherVersionTheyTakeThatVersionsForm) {
+  if (!readerAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const Converted cases[] = {
+      // Columns of texts kept in texts of their own become embedded columns.
+      {"mtext_columns_R2007.dxf", OdDb::vAC32, "mtext_columns_R2018.dxf"},
+  };
+  std::vector<std::string> pairs;
+  for (const Converted& c : cases) {
+    OdDbDatabasePtr db(new OdDbDatabase(false));
+    ASSERT_EQ(db->readFile(OdString((dataDir() / "foreign" / c.source).string().c_str())), eOk) << c.source;
+    fs::path saved = workDir() / (std::string("converted_") + c.source);
+    ASSERT_EQ(db->writeFile(OdString(saved.string().c_str()), OdDb::kDxf, c.version), eOk) << c.source;
+    pairs.push_back((dataDir() / "foreign" / c.reference).string() + "\t" + saved.string());
+  }
+  expectAllOk(runChecker("foreign", pairs), pairs.size());
+}
+
 // The cases at the level of the database: the repair report stands for the
 // transcript of the console host.
 TEST(DxfCases, EachDefectOpensAndSavesWithNothingLost) {
