@@ -30,15 +30,26 @@ struct OdDbStub {
 
 namespace oddb {
 
-// The process-wide table. A raw id is (generation << 24) | slot index; a
-// freed slot gets a new generation, so stale ids stop resolving.
+// The process-wide table. A raw id names a slot and its generation; a
+// freed slot gets a new generation, so stale ids stop resolving. The first
+// 16.7 million slots take ids (generation << 24) | slot with generations
+// 1 to 127; the slots beyond take ids 0x80000000 | (generation << 28) |
+// (slot - 2^24) with generations 1 to 7: 285 million objects in all, more
+// than the memory of a machine holds, in ids of 32 bits.
 class IdTable {
  public:
   static OdDbStub* lookup(OdUInt32 raw) {
-    OdUInt32 index = raw & 0xFFFFFFu;
+    OdUInt32 index, gen;
+    if (raw & 0x80000000u) {
+      index = kLowSlots + (raw & 0x0FFFFFFFu);
+      gen = (raw >> 28) & 7u;
+    } else {
+      index = raw & 0xFFFFFFu;
+      gen = raw >> 24;
+    }
     if (index == 0 || index >= s_count) return nullptr;
     OdDbStub* s = &s_chunks[index >> kChunkBits][index & kChunkMask];
-    if (s->gen != OdUInt8(raw >> 24) || !s->db) return nullptr;
+    if (s->gen != gen || !s->db) return nullptr;
     return s;
   }
   static OdUInt32 allocate(OdDbDatabase* db, OdUInt64 handle);
@@ -46,7 +57,17 @@ class IdTable {
   static void free(OdUInt32 raw);
 
  private:
-  enum { kChunkBits = 12, kChunkSize = 1 << kChunkBits, kChunkMask = kChunkSize - 1, kMaxChunks = 4096 };
+  enum : OdUInt32 {
+    kChunkBits = 12,
+    kChunkSize = 1u << kChunkBits,
+    kChunkMask = kChunkSize - 1,
+    kLowSlots = 1u << 24,
+    kSlots = kLowSlots + (1u << 28),
+    kMaxChunks = kSlots >> kChunkBits
+  };
+  static OdUInt32 rawOf(OdUInt32 index, OdUInt32 gen) {
+    return index < kLowSlots ? (gen << 24) | index : 0x80000000u | (gen << 28) | (index - kLowSlots);
+  }
   static OdDbStub* s_chunks[kMaxChunks];
   static OdUInt32 s_count;
   static std::vector<OdUInt32> s_free;
