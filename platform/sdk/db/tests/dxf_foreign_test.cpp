@@ -106,6 +106,27 @@ TEST(ForeignDrawings, SavedInAnotherVersionTheyTakeThatVersionsForm) {
   expectAllOk(runChecker("foreign", pairs), pairs.size());
 }
 
+// The version a case's save asks for (its "options --dxf-version V" line,
+// as the console host takes it), else the one the drawing was read in.
+OdDb::DwgVersion askedVersion(const fs::path& expect, const OdDbDatabase* db) {
+  struct Named {
+    const char* name;
+    OdDb::DwgVersion version;
+  };
+  static const Named kNames[] = {{"R12", OdDb::vAC09},   {"R2000", OdDb::vAC15}, {"R2004", OdDb::vAC18},
+                                 {"R2007", OdDb::vAC21}, {"R2010", OdDb::vAC24}, {"R2013", OdDb::vAC27},
+                                 {"R2018", OdDb::vAC32}};
+  std::ifstream in(expect);
+  for (std::string line; std::getline(in, line);) {
+    const std::string key = "options --dxf-version ";
+    if (line.rfind(key, 0) != 0) continue;
+    for (const Named& n : kNames)
+      if (line.substr(key.size()) == n.name) return n.version;
+    ADD_FAILURE() << expect << ": unknown version in " << line;
+  }
+  return db->originalFileVersion();
+}
+
 // The cases at the level of the database: the repair report stands for the
 // transcript of the console host.
 TEST(DxfCases, EachDefectOpensAndSavesWithNothingLost) {
@@ -121,7 +142,8 @@ TEST(DxfCases, EachDefectOpensAndSavesWithNothingLost) {
     fs::path saved = workDir() / (name + ".dxf");
     fs::path report = workDir() / (name + ".txt");
     std::ofstream(report) << info.report().utf8();
-    ASSERT_EQ(db->writeFile(OdString(saved.string().c_str()), OdDb::kDxf, db->originalFileVersion()), eOk) << name;
+    ASSERT_EQ(db->writeFile(OdString(saved.string().c_str()), OdDb::kDxf, askedVersion(folder / "expect", db)), eOk)
+        << name;
     lines.push_back((folder / "expect").string() + "\t" + saved.string() + "\t" + report.string());
   }
   ASSERT_FALSE(lines.empty());

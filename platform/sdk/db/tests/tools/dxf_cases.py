@@ -4,8 +4,9 @@
 
 Each folder of CASES holds a drawing (drawing.dxf) and what its save must
 hold (expect, see dxf_check.check_expectations). The console host opens the
-drawing, runs nothing, and saves it with -o; its transcript and the saved
-drawing are checked. Each drawing of FOREIGN (written by other programs) is
+drawing, runs nothing, and saves it with -o (and the options of a line
+"options ..." in expect); its transcript and the saved drawing are checked.
+A case whose options the host does not know yet is reported as skipped. Each drawing of FOREIGN (written by other programs) is
 opened and saved the same way and must lose nothing the independent reader
 sees in it. One Python start checks everything; each case gives one line,
 "OK case" or "FAIL case: reason", and the exit status is 1 when any failed.
@@ -19,11 +20,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxf_check  # noqa: E402
 
 
-def run_host(hxad, drawing, out, transcript):
+def run_host(hxad, drawing, out, transcript, options=()):
     with open(transcript, "w", encoding="utf-8") as t:
-        r = subprocess.run([hxad, drawing, "-o", out], stdin=subprocess.DEVNULL, stdout=t, stderr=subprocess.STDOUT,
-                           timeout=120)
+        r = subprocess.run([hxad, drawing, "-o", out] + list(options), stdin=subprocess.DEVNULL, stdout=t,
+                           stderr=subprocess.STDOUT, timeout=120)
     return r.returncode
+
+
+def options_of(expect):
+    for line in open(expect, encoding="utf-8"):
+        if line.startswith("options "):
+            return line.split()[1:]
+    return []
+
+
+def host_knows(hxad, option, value):
+    r = subprocess.run([hxad, option, value], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT, timeout=120)
+    return not (r.returncode == 2 and b"unknown option" in r.stdout)
 
 
 def main():
@@ -40,7 +54,11 @@ def main():
         transcript = os.path.join(work, case + ".txt")
         if os.path.exists(out):
             os.remove(out)
-        status = run_host(hxad, os.path.join(folder, "drawing.dxf"), out, transcript)
+        options = options_of(os.path.join(folder, "expect"))
+        if options and not host_knows(hxad, options[0], options[1] if len(options) > 1 else ""):
+            print("SKIP %s: the host has no %s yet" % (case, options[0]))
+            continue
+        status = run_host(hxad, os.path.join(folder, "drawing.dxf"), out, transcript, options)
         if status != 0:
             err = "exit status %d: %s" % (status, open(transcript, encoding="utf-8", errors="replace").read()[-400:])
         else:

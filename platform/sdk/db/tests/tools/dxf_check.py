@@ -393,6 +393,7 @@ def check_expectations(expect_path, saved, transcript):
          handles unique                 no two objects share a handle
          file valid-utf8                the file's bytes are valid UTF-8
          transcript TEXT                the transcript (or repair report) holds TEXT
+         options ARGS...                options of the console host's save
        VALUE: numbers, "x,y,z" points, or text; "~ TEXT" means "contains"."""
     try:
         doc = ezdxf.readfile(saved)
@@ -476,6 +477,8 @@ def check_expectations(expect_path, saved, transcript):
             elif what == "file":
                 with open(saved, "rb") as f:
                     f.read().decode("utf-8")
+            elif what == "options":
+                pass  # for the host that saves the drawing
             elif what == "transcript":
                 text = open(transcript, encoding="utf-8", errors="replace").read() if transcript else ""
                 if rest not in text:
