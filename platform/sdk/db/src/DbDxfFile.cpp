@@ -1232,6 +1232,18 @@ bool r12Entity(const OdString& n) {
   return false;
 }
 
+// Writes all of data to fd; false on a failure.
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
 // Header variables of the paper space's limits, extents, base and UCS.
 bool isPaperSetting(const wchar_t* name) {
   static const wchar_t* const names[] = {L"PLIMMIN", L"PLIMMAX", L"PLIMCHECK", L"PEXTMIN",  L"PEXTMAX",
@@ -1244,9 +1256,11 @@ bool isPaperSetting(const wchar_t* name) {
 
 class Writer {
  public:
-  Writer(const OdDbDatabase* db, std::string& out, OdDb::DwgVersion v)
+  // With fd, the text goes to that file a piece at a time (out is the
+  // buffer of a piece).
+  Writer(const OdDbDatabase* db, std::string& out, OdDb::DwgVersion v, int fd = -1)
       : m_db(db), m_d(db->impl()), m_out(out), m_w(const_cast<OdDbDatabase*>(db), out, v), m_v(v),
-        m_r12(v <= OdDb::vAC12) {
+        m_r12(v <= OdDb::vAC12), m_fd(fd) {
     m_w.setTemporaryHandleSeed(&m_d->handseed);
   }
   void run();
@@ -1262,6 +1276,10 @@ class Writer {
   size_t m_seedPos = 0, m_seedLen = 0;
   OdDb::DwgVersion m_v;
   bool m_r12;
+  int m_fd;
+  size_t m_written = 0;  // bytes already in the file
+  // Writes the buffer to the file when it has grown (or always).
+  void flush(bool always);
   void header();
   void classes();
   void polylineR12(const OdDbPolyline* lw);
@@ -1334,10 +1352,27 @@ void Writer::header() {
     m_w.writeInt(70, 1);
   }
   m_w.writeRaw(9, "$HANDSEED");
-  m_w.wrHandle(5, OdDbHandle(m_d->handseed));
-  m_seedLen = OdDbHandle(m_d->handseed).ascii().getLength();
-  m_seedPos = m_out.size() - 1 - m_seedLen;
+  if (m_fd >= 0) {
+    // Written ahead of the objects that may still take handles: the seed
+    // is patched at the end, in a width any seed fits.
+    m_w.writeCode(5);
+    m_seedLen = 16;
+    m_seedPos = m_written + m_out.size();
+    m_out.append(m_seedLen, '0');
+    m_out.push_back('\n');
+  } else {
+    m_w.wrHandle(5, OdDbHandle(m_d->handseed));
+    m_seedLen = OdDbHandle(m_d->handseed).ascii().getLength();
+    m_seedPos = m_out.size() - 1 - m_seedLen;
+  }
   endsec();
+}
+
+void Writer::flush(bool always) {
+  if (m_fd < 0 || (!always && m_out.size() < (size_t(1) << 20))) return;
+  if (!writeAll(m_fd, m_out)) throw OdError(eFileWriteError);
+  m_written += m_out.size();
+  m_out.clear();
 }
 
 void Writer::classes() {
@@ -1393,6 +1428,7 @@ void Writer::tables() {
       OdDbObject* rec = oddbRawObject(id);
       if (!rec) continue;
       rec->dxfOut(&m_w, true, nullptr);
+      flush(false);
     }
     m_w.writeRaw(0, "ENDTAB");
   }
@@ -1511,7 +1547,10 @@ void Writer::blocks() {
       OdDbObjectIdArray ents;
       btr->getEntityIds(ents);
       noteLinkedColumns(ents);
-      for (const auto& e : ents) entity(e);
+      for (const auto& e : ents) {
+        entity(e);
+        flush(false);
+      }
     }
     if (end) end->dxfOut(&m_w, true, nullptr);
   }
@@ -1526,7 +1565,10 @@ void Writer::entities() {
     OdDbObjectIdArray ents;
     btr->getEntityIds(ents);
     noteLinkedColumns(ents);
-    for (const auto& e : ents) entity(e);
+    for (const auto& e : ents) {
+      entity(e);
+      flush(false);
+    }
   }
   endsec();
 }
@@ -1556,6 +1598,7 @@ void Writer::objects() {
       continue;
     if (!ownedAlive(o)) continue;
     o->dxfOut(&m_w, true, nullptr);
+    flush(false);
   }
   endsec();
 }
@@ -1578,19 +1621,25 @@ void Writer::run() {
   m_w.writeRaw(0, "EOF");
   // The seed stays above every handle written.
   std::string seed = OdDbHandle(m_d->handseed).ascii().utf8();
+  if (m_fd >= 0) {
+    flush(true);
+    seed.insert(0, m_seedLen - std::min(m_seedLen, seed.size()), '0');
+    if (::pwrite(m_fd, seed.data(), seed.size(), off_t(m_seedPos)) != ssize_t(seed.size()))
+      throw OdError(eFileWriteError);
+    return;
+  }
   if (m_seedLen > 0 && m_seedPos + m_seedLen <= m_out.size()) m_out.replace(m_seedPos, m_seedLen, seed);
 }
 
 }  // namespace
 
-OdResult OdDbDatabase::writeDxfText(std::string& out, OdDb::DwgVersion version) const {
+// Writes the drawing to out, or through out to the file fd.
+static OdResult writeDrawing(const OdDbDatabase* db, std::string& out, OdDb::DwgVersion version, int fd) {
   out.clear();
-  out.reserve(size_t(approxNumObjects()) * 300);
+  out.reserve(fd >= 0 ? (size_t(1) << 20) + (size_t(1) << 16) : size_t(db->approxNumObjects()) * 120);
   if (version < OdDb::vAC12) version = OdDb::vAC12;
   if (version > OdDb::vAC32) version = OdDb::vAC32;
-  // Records the writer names must be there; the seed stays above every
-  // handle written.
-  Writer w(this, out, version);
+  Writer w(db, out, version, fd);
   try {
     w.run();
   } catch (const OdError& e) {
@@ -1599,21 +1648,10 @@ OdResult OdDbDatabase::writeDxfText(std::string& out, OdDb::DwgVersion version) 
   return eOk;
 }
 
-namespace {
-
-// Writes all of data to fd; false on a failure.
-bool writeAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
+OdResult OdDbDatabase::writeDxfText(std::string& out, OdDb::DwgVersion version) const {
+  return writeDrawing(this, out, version, -1);
 }
 
-}  // namespace
 
 // The old file stays until the new one is complete: the drawing is written
 // to a new file of a name no one can foresee in the target's folder
@@ -1647,10 +1685,6 @@ OdResult OdDbDatabase::writeFile(const OdString& fileName, OdDb::SaveType, OdDb:
   struct stat dst {};
   if (::stat(dir.c_str(), &dst) != 0 || !S_ISDIR(dst.st_mode)) return fail(eFileAccessErr, "its folder does not exist");
 
-  std::string data;
-  OdResult r = writeDxfText(data, version);
-  if (r != eOk) return fail(r, "the drawing could not be written");
-
   // The temporary name is short, so that any name the folder takes works.
   std::string tmp = dir + "/.hxsave.XXXXXX";
   int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
@@ -1667,11 +1701,21 @@ OdResult OdDbDatabase::writeFile(const OdString& fileName, OdDb::SaveType, OdDb:
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (::fchmod(fd, mode) != 0 || !writeAll(fd, data) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, mode) != 0) {
     int e = errno;
     ::close(fd);
     ::unlink(tmp.c_str());
-    return fail(eFileWriteError, std::strerror(e));
+    return fail(eFileAccessErr, std::strerror(e));
+  }
+  // The drawing goes to the file a piece at a time.
+  std::string buffer;
+  OdResult r = writeDrawing(this, buffer, version, fd);
+  if (r != eOk || ::fsync(fd) != 0) {
+    int e = errno;
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(r != eOk ? r : eFileWriteError, r == eFileWriteError || r == eOk ? std::strerror(e)
+                                                                                : "the drawing could not be written");
   }
   if (::close(fd) != 0) {
     ::unlink(tmp.c_str());

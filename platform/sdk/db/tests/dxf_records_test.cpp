@@ -11,8 +11,10 @@
 #include <fstream>
 #include <string>
 
+#include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbDxfText.h"
+#include "DbLine.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +123,37 @@ TEST(DxfRecords, DamageIsFoundThroughAnyWindow) {
     EXPECT_TRUE(error.empty()) << window << ": " << error;
   }
   ::close(fd);
+}
+
+// A save goes to its file a piece at a time: the file holds what the
+// text in memory holds (the seed of handles written in a fixed width).
+TEST(DxfRecords, ASaveThroughItsFileWritesTheTextInMemory) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  {
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+    for (int i = 0; i < 30000; ++i) {
+      OdDbLinePtr l = OdDbLine::createObject();
+      l->setEndPoint(OdGePoint3d(double(i), 0.5, 0));
+      ms->appendOdDbEntity(l);
+    }
+  }
+  for (OdDb::DwgVersion v : {OdDb::vAC12, OdDb::vAC32}) {
+    std::string memory;
+    ASSERT_EQ(db->writeDxfText(memory, v), eOk);
+    ASSERT_GT(memory.size(), size_t(2) << 20);
+    fs::path file = fs::path(::testing::TempDir()) / "td_db_streamed.dxf";
+    ASSERT_EQ(db->writeFile(OdString(file.string().c_str()), OdDb::kDxf, v), eOk) << db->lastFileError().utf8();
+    std::ifstream in(file, std::ios::binary);
+    std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The seed's value: the file's has leading zeros.
+    auto seedAt = [](const std::string& t) { return t.find("$HANDSEED\n  5\n") + 14; };
+    const size_t a = seedAt(memory), b = seedAt(saved);
+    const size_t aEnd = memory.find('\n', a), bEnd = saved.find('\n', b);
+    EXPECT_EQ(saved.substr(0, b), memory.substr(0, a));
+    EXPECT_EQ(std::stoull(saved.substr(b, bEnd - b), nullptr, 16), std::stoull(memory.substr(a, aEnd - a), nullptr, 16));
+    EXPECT_EQ(bEnd - b, 16u);
+    EXPECT_TRUE(saved.compare(bEnd, std::string::npos, memory, aEnd, std::string::npos) == 0);
+  }
 }
 
 }  // namespace
