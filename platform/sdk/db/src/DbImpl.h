@@ -165,7 +165,9 @@ class HandleMap {
   std::vector<Slot> m_slots;
   size_t m_count = 0;
   size_t m_mask = 0;
-  size_t slotOf(OdUInt64 h) const { return size_t((h * 0x9E3779B97F4A7C15ull) >> 17) & m_mask; }
+  // Handles of a file mostly come in runs: neighbours stay neighbours in
+  // the table (few cache misses), higher bits folded in against strides.
+  size_t slotOf(OdUInt64 h) const { return size_t(h ^ (h >> 17) ^ (h >> 34) ^ (h >> 51)) & m_mask; }
   void grow(size_t capacity) {
     std::vector<Slot> old;
     old.swap(m_slots);
