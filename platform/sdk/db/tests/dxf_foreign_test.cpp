@@ -6,6 +6,8 @@
 // cases end to end (the test TD_Db_dxf_cases).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +27,8 @@ const char* kPython = "/usr/bin/python3";
 fs::path dataDir() { return fs::path(HX_TEST_SOURCE_DIR) / "tests" / "data"; }
 
 fs::path workDir() {
-  fs::path d = fs::path(::testing::TempDir()) / "td_db_foreign";
+  // Of this process: test runs of other builds may share the folder.
+  fs::path d = fs::path(::testing::TempDir()) / ("td_db_foreign_" + std::to_string(::getpid()));
   fs::create_directories(d);
   return d;
 }

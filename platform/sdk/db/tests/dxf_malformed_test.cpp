@@ -2,6 +2,8 @@
 // never a crash; a failed save leaves the old file as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -154,8 +156,9 @@ TEST(SafeSave, FailedSaveLeavesTheOldFile) {
 class SafeSaveCases : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("td_db_save_" + std::string(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(::testing::TempDir()) /
+          ("td_db_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     db = new OdDbDatabase(true);

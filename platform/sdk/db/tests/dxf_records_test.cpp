@@ -56,7 +56,7 @@ std::string sampleText() {
 
 TEST(DxfRecords, AFileThroughAWindowReadsAsTheTextInMemory) {
   const std::string text = sampleText();
-  fs::path file = fs::path(::testing::TempDir()) / "td_db_records.dxf";
+  fs::path file = fs::path(::testing::TempDir()) / ("td_db_records_" + std::to_string(::getpid()) + ".dxf");
   std::ofstream(file, std::ios::binary) << text;
   oddb::DxfRecordReader memory(text.data(), text.size());
   std::string memError;
@@ -100,7 +100,7 @@ TEST(DxfRecords, DamageIsFoundThroughAnyWindow) {
       {"bad code", "  0\nSECTION\n  2\nENTITIES\n  x\nLINE\n", "invalid group code \"x\" at line 5"},
       {"blank inside", "  0\nSECTION\n\n\n  2\nENTITIES\n", "empty group code at line 3"},
   };
-  fs::path file = fs::path(::testing::TempDir()) / "td_db_records_bad.dxf";
+  fs::path file = fs::path(::testing::TempDir()) / ("td_db_records_bad_" + std::to_string(::getpid()) + ".dxf");
   for (const BadText& c : cases) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
     int fd = ::open(file.string().c_str(), O_RDONLY);
@@ -141,7 +141,7 @@ TEST(DxfRecords, ASaveThroughItsFileWritesTheTextInMemory) {
     std::string memory;
     ASSERT_EQ(db->writeDxfText(memory, v), eOk);
     ASSERT_GT(memory.size(), size_t(2) << 20);
-    fs::path file = fs::path(::testing::TempDir()) / "td_db_streamed.dxf";
+    fs::path file = fs::path(::testing::TempDir()) / ("td_db_streamed_" + std::to_string(::getpid()) + ".dxf");
     ASSERT_EQ(db->writeFile(OdString(file.string().c_str()), OdDb::kDxf, v), eOk) << db->lastFileError().utf8();
     std::ifstream in(file, std::ios::binary);
     std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
