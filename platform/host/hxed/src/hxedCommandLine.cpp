@@ -11,6 +11,7 @@
 #include "HxAdApplication.h"
 #include "Editor.h"
 #include "OdError.h"
+#include "OdPrintConsole.h"
 #include "HxEdHostWindows.h"
 #include "OdString.h"
 #include "hxed.h"
@@ -447,6 +448,9 @@ struct ScriptServiceInstaller {
 bool hxedRunScriptFile(const wchar_t* path) { return scriptService().currentRunner()->run(path); }
 
 void hxedInstallHostServices() {
+  // What the drawing library reports (repairs made while reading a drawing)
+  // shows on the command line.
+  odSetPrintConsoleStringFunc([](const wchar_t* text) { hxutPrintf(L"%s\n", text); });
   if (CLmSystem* s = CLmSystem::instance()) {
     s->setScriptService(&scriptService());
     s->registerService(kHxAdApplicationService, hxedHostApplication());

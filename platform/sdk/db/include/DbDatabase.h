@@ -10,6 +10,9 @@
 #include "GePoint3d.h"
 
 class OdDbDatabase;
+namespace oddb {
+class DxfRecordReader;
+}
 class OdDbDatabaseReactor;
 class OdDbIdMapping;
 class OdDbAuditInfo;
@@ -366,6 +369,8 @@ class OdDbDatabase : public OdRxObject {
   Impl* impl() const { return m_pImpl; }
 
  private:
+  // Reads a drawing from its text, one record at a time.
+  OdResult readDxf(oddb::DxfRecordReader& source, OdDbAuditInfo* pAuditInfo);
   long m_nRefs = 0;
   Impl* m_pImpl;
   OdInt16 m_dbmod = 0;

@@ -175,6 +175,8 @@ class OdDbEntity : public OdDbObject {
  protected:
   // Reads one common-property group; false when the code is not one.
   bool dxfInCommonItem(OdDbDxfFiler* pFiler, int code);
+  // The colour index filed with the colour (see m_fileAci).
+  OdInt16 fileColorIndex() const;
 
  private:
   OdCmColor m_color;
@@ -190,6 +192,10 @@ class OdDbEntity : public OdDbObject {
   OdDb::ShadowFlags m_shadows = OdDb::kShadowsCastAndReceive;
   mutable bool m_highlighted = false;
   mutable std::shared_ptr<OdDbFullSubentPathArray> m_subentHighlight;
+  // The colour index a file gave beside a true colour, for that true colour
+  // (the nearest index of the true colour may differ from it).
+  OdUInt8 m_fileAci = 0;
+  OdUInt32 m_fileAciColor = 0;
   friend struct OdDbEntityInternals;
 };
 
