@@ -112,6 +112,9 @@ class OdDbMText : public OdDbEntity {
   double m_spacingFactor = 1.0;
   OdInt32 m_bgFlags = 0;
   OdCmColor m_bgColor;
+  // The colour index a file gave beside the background's true colour (-1:
+  // none); the nearest index of that colour may be another one.
+  OdInt16 m_bgFileAci = -1;
   double m_bgScale = 1.5;
   OdInt32 m_bgTransparency = 0;
   double m_actualHeight = 0.0;

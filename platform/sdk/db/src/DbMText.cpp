@@ -76,7 +76,11 @@ void OdDbMText::setLineSpacingFactor(double f) {
   m_spacingFactor = f;
 }
 void OdDbMText::setBackgroundFill(bool on) { assertWriteEnabled(); m_bgFlags = on ? (m_bgFlags | 1) : (m_bgFlags & ~1); }
-void OdDbMText::setBackgroundFillColor(const OdCmColor& c) { assertWriteEnabled(); m_bgColor = c; }
+void OdDbMText::setBackgroundFillColor(const OdCmColor& c) {
+  assertWriteEnabled();
+  m_bgColor = c;
+  m_bgFileAci = -1;
+}
 void OdDbMText::setBackgroundScaleFactor(double f) { assertWriteEnabled(); m_bgScale = f; }
 
 OdString oddbMTextPlainText(const OdString& contents) {
@@ -327,7 +331,7 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrDoubleOpt(44, m_spacingFactor, 1.0);
   if (m_bgFlags || !file) {
     f->wrInt32(90, m_bgFlags);
-    f->wrInt16(63, m_bgColor.colorIndex());
+    f->wrInt16(63, m_bgColor.isByColor() && m_bgFileAci >= 0 ? m_bgFileAci : m_bgColor.colorIndex());
     if (m_bgColor.isByColor()) f->wrInt32(421, OdInt32(m_bgColor.color() & 0xFFFFFF));
     f->wrDouble(45, m_bgScale);
     f->wrInt32(441, m_bgTransparency);
@@ -435,7 +439,7 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
       case 73: m_spacingStyle = f->rdInt16(); break;
       case 44: m_spacingFactor = f->rdDouble(); break;
       case 90: m_bgFlags = f->rdInt32(); break;
-      case 63: m_bgColor.setColorIndex(f->rdInt16()); break;
+      case 63: m_bgFileAci = f->rdInt16(); m_bgColor.setColorIndex(m_bgFileAci); break;
       case 421: { OdUInt32 v = f->rdUInt32(); m_bgColor.setRGB(OdUInt8(v >> 16), OdUInt8(v >> 8), OdUInt8(v)); break; }
       case 45: m_bgScale = f->rdDouble(); break;
       case 441: m_bgTransparency = f->rdInt32(); break;
