@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "RunShell.h"
+#include "HxShell.h"
 
 namespace {
 

@@ -106,7 +106,18 @@ TEST_F(DraftworkModule, AliasesRunTheSameCommand) {
 TEST_F(DraftworkModule, UnbuiltCommandSaysItIsNotAvailable) {
   HxEdRunResult r = host.run(L"TABLEEXPORT");
   EXPECT_EQ(r.unknownCommands, 0);
-  EXPECT_NE(r.transcript.find(L"TABLEEXPROT"), std::wstring::npos);
+  EXPECT_NE(r.transcript.find(L"TABLEEXPROT: this command is not available yet."), std::wstring::npos)
+      << OdString(r.transcript).utf8();
+}
+
+// Every family's steps found a slot of their own, and every LISP function
+// of the table is defined for the drawing.
+TEST_F(DraftworkModule, StartsWithEveryRegisteredStep) {
+  EXPECT_EQ(host.transcript().find(L"refused"), std::wstring::npos) << OdString(host.transcript()).utf8();
+  for (const wchar_t* f : {L"CAL", L"BPOLY", L"C:XPLODE", L"ACET-LAYERP-MODE", L"ACET-LAYERP-MARK",
+                           L"LAYERSTATE-GETLASTRESTORED", L"LAYERSTATE-SAVE", L"LAYERSTATE-RENAME",
+                           L"ACET-LAYTRANS", L"LAYERSTATE-ADDLAYERS"})
+    EXPECT_TRUE(hxedIsLispFunction(f)) << OdString(f).utf8();
 }
 
 TEST_F(DraftworkModule, PublishesServicesFunctionsAndStateVariables) {
