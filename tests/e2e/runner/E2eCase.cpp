@@ -602,6 +602,10 @@ bool parseExpect(const std::string& text, CaseExpect& expect, std::vector<std::s
       fail("unknown check \"" + verb + "\"");
     }
   }
+  if (!expect.save)
+    for (const Expectation& x : expect.items)
+      if (x.kind != Expectation::kContains && x.kind != Expectation::kLacks)
+        errors.push_back("line " + std::to_string(x.line) + ": a check of the drawing in a case that saves none (nosave)");
   return errors.empty();
 }
 

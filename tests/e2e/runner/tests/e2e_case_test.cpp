@@ -162,6 +162,16 @@ TEST(E2eExpect, RefusesLinesItCannotRead) {
   }
 }
 
+TEST(E2eExpect, ADrawingCheckNeedsASavedDrawing) {
+  CaseExpect e;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(parseExpect("nosave\n> Command:\ncount LINE 1\n", e, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("line 3: ", 0), 0u) << errors[0];
+  errors.clear();
+  EXPECT_TRUE(parseExpect("nosave\n> Command:\n!> Unknown\n", e, errors));
+}
+
 TEST(E2eExpect, ReadsTheRunSettings) {
   CaseExpect e;
   std::vector<std::string> errors;
