@@ -24,6 +24,10 @@ extern "C" const char* __lsan_default_options() {
 }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
+// The variables a program's build asks for (hx_test ENV), "VAR=VALUE"
+// lines; a program with none has this empty answer.
+__attribute__((weak)) const char* hxTestProgramEnvironment() { return ""; }
+
 namespace {
 
 // Children (hxad, python) see the same settings and folders.
@@ -35,6 +39,17 @@ void prepareEnvironment(const std::filesystem::path& dir) {
   std::filesystem::create_directories(config, ec);
   setenv("HXAD_CONFIG_DIR", config.c_str(), 1);
   if (!std::getenv("LSAN_OPTIONS")) setenv("LSAN_OPTIONS", __lsan_default_options(), 1);
+  // What the program's build asks (hx_test ENV): "VAR=VALUE" lines.
+  std::string extra = hxTestProgramEnvironment();
+  size_t start = 0;
+  while (start < extra.size()) {
+    size_t end = extra.find('\n', start);
+    if (end == std::string::npos) end = extra.size();
+    std::string entry = extra.substr(start, end - start);
+    size_t eq = entry.find('=');
+    if (eq != std::string::npos && eq > 0) setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
+    start = end + 1;
+  }
   if (!std::getenv("UBSAN_OPTIONS")) setenv("UBSAN_OPTIONS", __ubsan_default_options(), 1);
 }
 

@@ -85,6 +85,19 @@ TEST(TestTemp, TwoProcessesNeverShareAFolder) {
   for (const std::string& d : dirs) EXPECT_FALSE(fs::exists(d)) << "a passing run removes its folder: " << d;
 }
 
+// What the program's build sets (hx_test ENV) is there for the tests and
+// the programs they start.
+TEST(TestEnvironment, TheBuildsVariablesAreSet) {
+  const char* probe = std::getenv("HX_KIT_PROBE");
+  ASSERT_NE(probe, nullptr);
+  EXPECT_STREQ(probe, "one");
+  const char* second = std::getenv("HX_KIT_SECOND");
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(second, "two \"quoted\" words");
+  int status = -1;
+  EXPECT_EQ(runShell("printf %s \"$HX_KIT_PROBE\"", &status), "one");
+}
+
 TEST(Shell, QuotedTextReachesTheProgramUnchanged) {
   const std::string texts[] = {"plain", "two words", "it's", "a \"b\" $HOME `x` \\ ;|&"};
   for (const std::string& t : texts) {
