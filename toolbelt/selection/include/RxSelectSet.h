@@ -4,6 +4,9 @@
 // status, and gives the pick details of each entry.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 
 #include "DbEnums.h"
@@ -180,3 +183,5 @@ class RxSelectSet {
   CSSGetPointReactor* m_pointReactor = nullptr;
   OdDbObjectIdArray m_ids;
 };
+
+#pragma GCC visibility pop

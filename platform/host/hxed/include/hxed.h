@@ -187,6 +187,12 @@ int hxedPostCommand(const wchar_t* text);
 int hxedMenuMacro(const wchar_t* macro, bool addToHistory);
 // Whether a command of that name exists.
 bool hxedCmdLookup(const wchar_t* name);
+// Ends the running command as failed, for a module that caught what its
+// command threw (an exception never crosses from a module into the host):
+// when the command returns, the host reports "Command NAME failed: reason"
+// and tells the editor's reactors that it failed. False when no command
+// runs.
+bool hxedCommandFailed(const wchar_t* reason);
 
 // Work done outside a command (a palette or dialog changing the drawing):
 // the start and the end are told to the editor's reactors with the

@@ -141,6 +141,10 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   } catch (...) {
     failed = true;
   }
+  if (!failed && s.running.back().failed) {
+    failed = true;
+    failure = s.running.back().failure;
+  }
   endCommandScope(r.name, flags);
   const bool cancelled = s.running.back().cancelled;
   s.running.pop_back();
@@ -157,6 +161,14 @@ int runCommandByName(const std::wstring& name, bool transparent) {
 }
 
 }  // namespace hxed
+
+bool hxedCommandFailed(const wchar_t* reason) {
+  Session& s = session();
+  if (s.running.empty()) return false;
+  s.running.back().failed = true;
+  s.running.back().failure = reason ? reason : L"";
+  return true;
+}
 
 bool hxedSendModelessOperationStart(const wchar_t* contextString) {
   odedEditor()->fire_modelessOperationWillStart(OdString(contextString));

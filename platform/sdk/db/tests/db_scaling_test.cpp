@@ -60,7 +60,9 @@ TEST(DbScaling, TheNameIndexFollowsEveryChangeOfARecord) {
   };
   for (const Step& s : steps) {
     s.change(ids);
-    if (*s.gone) EXPECT_TRUE(lookUp(db, s.gone).isNull()) << s.what;
+    if (*s.gone) {
+      EXPECT_TRUE(lookUp(db, s.gone).isNull()) << s.what;
+    }
     EXPECT_EQ(lookUp(db, s.found), ids[size_t(s.index)]) << s.what;
     EXPECT_EQ(lookUp(db, L"L499"), ids[499]) << s.what;
   }

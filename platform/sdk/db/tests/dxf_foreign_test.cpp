@@ -175,7 +175,9 @@ TEST(DxfVersions, TheVersionReadIsTheVersionSaved) {
   };
   for (const VersionCase& c : cases) {
     OdDbDatabasePtr db(new OdDbDatabase(*c.drawing == 0));
-    if (*c.drawing) ASSERT_EQ(db->readFile(OdString((dataDir() / c.drawing).string().c_str())), eOk) << c.drawing;
+    if (*c.drawing) {
+      ASSERT_EQ(db->readFile(OdString((dataDir() / c.drawing).string().c_str())), eOk) << c.drawing;
+    }
     EXPECT_EQ(db->originalFileVersion(), c.read) << c.drawing;
     std::string text;
     ASSERT_EQ(db->writeDxfText(text, db->originalFileVersion()), eOk);

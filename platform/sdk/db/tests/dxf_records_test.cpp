@@ -26,7 +26,7 @@ struct Group {
   std::string text;
   bool operator==(const Group& o) const { return code == o.code && line == o.line && text == o.text; }
 };
-void PrintTo(const Group& g, std::ostream* os) { *os << g.code << "@" << g.line << ":" << g.text; }
+[[maybe_unused]] void PrintTo(const Group& g, std::ostream* os) { *os << g.code << "@" << g.line << ":" << g.text; }
 
 std::vector<std::vector<Group>> readAll(oddb::DxfRecordReader& in, std::string* error) {
   std::vector<std::vector<Group>> out;
