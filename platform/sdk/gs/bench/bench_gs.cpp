@@ -70,7 +70,7 @@ void vectorize100k(benchmark::State& state, bool gdi) {
   OdDbDatabasePtr db = mixedDrawing(100000);
   OdGiContextForDbDatabasePtr ctx = OdGiContextForDbDatabase::createObject();
   ctx->setDatabase(db.get());
-  OdSmartPtr<OdGsRenderDevice> dev(new OdGsRenderDevice(gdi ? odgsCreateGdiBackend() : odgsCreateRasterBackend()),
+  OdSmartPtr<OdGsRenderDevice> dev(new OdGsRenderDevice(gdi ? odgsCreateGdiBackend() : odgsCreateOpenGLBackend()),
                                    kOdRxObjAttach);
   dev->onSize(OdGsDCRect(0, 2048, 2048, 0));
   OdGsLayoutHelperPtr helper = OdDbGsManager::setupActiveLayoutViews(dev.get(), ctx.get());
@@ -83,13 +83,13 @@ void vectorize100k(benchmark::State& state, bool gdi) {
   state.counters["primitives"] = double(dev->geometry().lines + dev->geometry().polygons) / double(state.iterations());
 }
 
-// Through the built-in rasterizer into a 2048 by 2048 picture.
-void BM_VectorizeAndRasterize100k(benchmark::State& state) { vectorize100k(state, false); }
-BENCHMARK(BM_VectorizeAndRasterize100k)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // Through the GDI calls on a 2048 by 2048 DIB section.
 void BM_VectorizeThroughGdi100k(benchmark::State& state) { vectorize100k(state, true); }
 BENCHMARK(BM_VectorizeThroughGdi100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Through OpenGL into a 2048 by 2048 picture, presented into a DIB section.
+void BM_VectorizeThroughOpenGL100k(benchmark::State& state) { vectorize100k(state, false); }
+BENCHMARK(BM_VectorizeThroughOpenGL100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SpatialIndexWindowQuery1M(benchmark::State& state) {
   std::mt19937 rng(2);

@@ -31,7 +31,7 @@ class GsViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     odgsInitialize();
-    dev = OdSmartPtr<OdGsRenderDevice>(new OdGsRenderDevice(odgsCreateRasterBackend()), kOdRxObjAttach);
+    dev = OdSmartPtr<OdGsRenderDevice>(new OdGsRenderDevice(odgsCreateGdiBackend()), kOdRxObjAttach);
     dev->onSize(OdGsDCRect(0, 400, 200, 0));
     view = dev->createView();
     dev->add(view.get());

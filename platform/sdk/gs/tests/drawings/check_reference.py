@@ -111,7 +111,7 @@ def main():
         for dxf in drawings:
             name = os.path.splitext(os.path.basename(dxf))[0]
             ours = os.path.join(tmp, name + "-ours.png")
-            subprocess.run([tool, dxf, ours, "--size", "%dx%d" % (SIZE, SIZE * 3 // 4), "--raster"], check=True,
+            subprocess.run([tool, dxf, ours, "--size", "%dx%d" % (SIZE, SIZE * 3 // 4)], check=True,
                            stdout=subprocess.DEVNULL)
             local = os.path.join(tmp, os.path.basename(dxf))
             with open(dxf, "rb") as src, open(local, "wb") as dst:
