@@ -42,6 +42,7 @@
 #include "GeInterval.h"
 #include "GeKnotVector.h"
 #include "GeNurbCurve3d.h"
+#include "GiRasterImage.h"
 #include "GiTextStyle.h"
 #include "GiViewport.h"
 #include "GiWorldDraw.h"
@@ -675,10 +676,22 @@ bool OdDbViewport::subWorldDraw(OdGiWorldDraw* pWd) const {
 }
 
 bool OdDbRasterImage::subWorldDraw(OdGiWorldDraw* pWd) const {
-  // The image's frame (the image itself is drawn by devices that load it).
+  // The image's pixels where its definition is loaded and the image is
+  // shown, then its frame.
   OdGePoint3d o;
   OdGeVector3d u, v;
   getOrientation(o, u, v);
+  if (isSetDisplayOpt(kShow)) {
+    OdDbRasterImageDefPtr def = OdDbRasterImageDef::cast(imageDefId().openObject().get());
+    OdGiRasterImagePtr img = def.isNull() ? OdGiRasterImagePtr() : OdGiRasterImage::cast(def->image().get());
+    if (!img.isNull()) {
+      double w = img->pixelWidth(), h = img->pixelHeight();
+      // One pixel along u and v; the whole image inside its frame.
+      OdGePoint2d box[2] = {OdGePoint2d(0, 0), OdGePoint2d(w, h)};
+      pWd->geometry().rasterImageDc(o, u / w, v / h, img.get(), box, 2, isSetDisplayOpt(kTransparent),
+                                    brightness(), contrast(), fade());
+    }
+  }
   OdGePoint3d frame[5] = {o, o + u, o + u + v, o + v, o};
   pWd->geometry().polyline(5, frame);
   return true;

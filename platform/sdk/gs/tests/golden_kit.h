@@ -43,6 +43,7 @@ inline const std::vector<Case>& cases() {
       {"block", "block.dxf", "", {-10, -30, 62, 24}, 800, 600},
       {"viewport", "viewport.dxf", "Sheet", {-10, -12.5, 290, 212.5}, 800, 600},
       {"dimension", "dimension.dxf", "", {-5, -10, 55, 35}, 400, 300},
+      {"image", "image.dxf", "", {-10, -25, 110, 65}, 800, 600},
   };
   return all;
 }

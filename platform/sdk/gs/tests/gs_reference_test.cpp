@@ -653,4 +653,41 @@ TEST(GsReferenceTest, DimensionShowsItsLinesArrowsAndMeasurement) {
   });
 }
 
+TEST(GsReferenceTest, ImagesShowTheirPixelsUprightAndTurnedInsideTheirFrames) {
+  // An image of 8 by 4 pixels, red and green over blue and yellow, 40 by 20
+  // at the origin and again at (60, 0) turned by 30 degrees.
+  eachReference("image", [](const Picture& p, const Map& m) {
+    double c = std::cos(M_PI / 6), sn = std::sin(M_PI / 6);
+    struct Placed {
+      Pt o, u, v;
+    } images[] = {{{0, 0}, {40, 0}, {0, 20}}, {{60, 0}, {40 * c, 40 * sn}, {-20 * sn, 20 * c}}};
+    Allowed ok(p);
+    for (const Placed& im : images) {
+      auto at = [&](double a, double b) { return Pt{im.o.x + im.u.x * a + im.v.x * b, im.o.y + im.u.y * a + im.v.y * b}; };
+      struct Quadrant {
+        double a0, b0;
+        OdUInt32 colour;
+      } quadrants[] = {{0, 0.5, kRed}, {0.5, 0.5, kGreen}, {0, 0, kBlue}, {0.5, 0, kYellow}};
+      // A pixel and a half inside each quadrant, in the image's units.
+      double ia = m.units(1.5) / 40, ib = m.units(1.5) / 20;
+      for (const Quadrant& q : quadrants) {
+        std::vector<Pt> pts;
+        for (int i = 0; i <= 6; ++i)
+          for (int j = 0; j <= 6; ++j)
+            pts.push_back(at(q.a0 + ia + (0.5 - 2 * ia) * i / 6, q.b0 + ib + (0.5 - 2 * ib) * j / 6));
+        expectFilled(p, m, pts, q.colour, "image quadrant");
+      }
+      std::vector<Prim> frame;
+      Pt corners[4] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+      for (int k = 0; k < 4; ++k) frame.push_back(seg(corners[k].x, corners[k].y, corners[(k + 1) % 4].x, corners[(k + 1) % 4].y));
+      expectDrawn(p, m, frame, kBlack, "image frame");
+      for (int k = 0; k <= 40; ++k) {
+        Pt a = at(0, k / 40.0), b = at(1, k / 40.0);
+        ok.add({seg(a.x, a.y, b.x, b.y)}, m);
+      }
+    }
+    expectNothingElse(p, ok);
+  });
+}
+
 }  // namespace

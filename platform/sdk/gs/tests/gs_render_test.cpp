@@ -163,3 +163,88 @@ TEST(GsRenderToolTest, ExitStatusesAndThePictureWritten) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "DbBlockTableRecord.h"
+#include "DbDictionary.h"
+#include "DbRasterImage.h"
+#include "RxRasterServices.h"
+
+namespace {
+
+// Images in a drawing: drawn from their files with their transparency and
+// fade, or as their frames only when their file or definition is not
+// there, through both devices.
+TEST(GsRenderTest, ImagesDrawTheirPixelsWithTheirOptionsOrOnlyTheirFrames) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("hximage_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  // 2 by 1 pixels: opaque red, then a green with no opacity.
+  OdRxRasterServicesPtr rs = OdRxRasterServices::cast(odrxDynamicLinker()->loadModule(RX_RASTER_SERVICES_APPNAME).get());
+  ASSERT_FALSE(rs.isNull());
+  OdSmartPtr<OdGiRasterImageDesc> src = OdGiRasterImageDesc::createObject();
+  src->setPixelWidth(2);
+  src->setPixelHeight(1);
+  src->setColorDepth(32);
+  src->setTransparencyMode(OdGiRasterImage::kTransparency8Bit);
+  OdUInt8* px = src->scanLinesData();
+  const OdUInt8 bgra[8] = {0, 0, 255, 255, 0, 255, 0, 0};
+  std::copy(bgra, bgra + 8, px);
+  std::string file = (dir / "two.png").string();
+  ASSERT_TRUE(rs->saveRasterImage(src.get(), OdString(file.c_str())));
+
+  struct Case {
+    const char* what;
+    const char* file;
+    bool loaded, transparent;
+    int fade;
+    OdUInt32 left, right;  // the picture's colour under each image pixel
+  } cases[] = {
+      {"opaque", "two.png", true, false, 0, 0xFF0000, 0x00FF00},
+      {"transparent", "two.png", true, true, 0, 0xFF0000, 0xFFFFFF},
+      {"faded out", "two.png", true, false, 100, 0xFFFFFF, 0xFFFFFF},
+      {"unloaded", "two.png", false, false, 0, 0xFFFFFF, 0xFFFFFF},
+      {"missing file", "none.png", true, false, 0, 0xFFFFFF, 0xFFFFFF},
+  };
+  for (const Case& c : cases)
+    for (auto device : {OdGsRenderOptions::kGdi, OdGsRenderOptions::kOpenGL}) {
+      std::string what = std::string(c.what) + " through " + odgsRenderDeviceName(device);
+      OdDbDatabasePtr db(new OdDbDatabase(true));
+      OdDbDictionaryPtr dict =
+          OdDbDictionary::cast(OdDbRasterImageDef::createImageDictionary(db.get()).safeOpenObject(OdDb::kForWrite).get());
+      OdDbRasterImageDefPtr def = OdDbRasterImageDef::createObject();
+      def->setSourceFileName(OdString((dir / c.file).string().c_str()));
+      def->setImageSize(OdGeVector2d(2, 1));
+      OdDbObjectId defId = dict->setAt(L"TWO", def);
+      if (c.loaded) def->load();
+      OdDbRasterImagePtr img = OdDbRasterImage::createObject();
+      img->setImageDefId(defId);
+      img->setOrientation(OdGePoint3d(0, 0, 0), OdGeVector3d(20, 0, 0), OdGeVector3d(0, 10, 0));
+      img->setDisplayOpt(OdDbRasterImage::kShow, true);
+      img->setDisplayOpt(OdDbRasterImage::kTransparent, c.transparent);
+      img->setFade(OdInt8(c.fade));
+      OdDbBlockTableRecordPtr ms =
+          OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject(OdDb::kForWrite).get());
+      ms->appendOdDbEntity(img);
+      OdGsRenderOptions o;
+      o.width = 120;
+      o.height = 90;
+      o.device = device;
+      o.window = true;
+      o.windowMin[0] = -10, o.windowMin[1] = -18, o.windowMax[0] = 30, o.windowMax[1] = 12;
+      Picture p;
+      std::string error;
+      ASSERT_EQ(odgsRenderDatabase(db.get(), o, p.px, error), odgsRenderDeviceName(device)) << what << ": " << error;
+      p.w = o.width, p.h = o.height;
+      // Three pixels to a unit: the image pixels' middles at (5, 5), (15, 5);
+      // the frame round them.
+      EXPECT_EQ(p.at(45, 21), c.left) << what;
+      EXPECT_EQ(p.at(75, 21), c.right) << what;
+      EXPECT_EQ(p.at(30, 21), 0x000000u) << what << ": the frame";
+      EXPECT_EQ(p.at(60, 36), 0x000000u) << what << ": the frame";
+    }
+  fs::remove_all(dir);
+}
+
+}  // namespace

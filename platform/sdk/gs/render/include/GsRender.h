@@ -27,6 +27,13 @@ class OdGsRenderBackend {
   virtual void polyline(const std::vector<Pt>& pts, ODCOLORREF color, int width) = 0;
   // A filled area of one or more rings (even-odd).
   virtual void polygon(const std::vector<std::vector<Pt>>& rings, ODCOLORREF color) = 0;
+  // An image: w by h pixels 0xAARRGGBB, rows top to bottom, onto the
+  // parallelogram from `origin` (its lower left corner) along `across` (its
+  // width) and `up` (its height), in device pixels; pixels whose alpha is
+  // under half are left out when `transparent`. A backend that draws no
+  // images leaves them out.
+  virtual void image(const Pt& origin, const Pt& across, const Pt& up, int w, int h,
+                     const std::vector<OdUInt32>& argb, bool transparent) {}
   // Makes what was drawn visible in the backend's pixels (a device that
   // draws elsewhere copies it in here).
   virtual void present() {}
@@ -54,8 +61,13 @@ class OdGsRenderGeometry : public OdGiGeometrySimplifier {
   void polygonOut(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal) override;
   void polygonWithHolesOut(OdInt32 numLoops, const OdInt32* loopSizes, const OdGePoint3d* points,
                            const OdGeVector3d* pNormal) override;
+  // Images drawn with their brightness, contrast, fade and transparency.
+  void rasterImageProc(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v,
+                       const OdGiRasterImage* pImage, const OdGePoint2d* uvBoundary, OdUInt32 numBoundPts,
+                       bool transparency = false, double brightness = 50.0, double contrast = 50.0,
+                       double fade = 0.0) override;
   // Counts of what was drawn (tests, benchmarks).
-  long lines = 0, polygons = 0;
+  long lines = 0, polygons = 0, images = 0;
 
  private:
   ODCOLORREF color() const;

@@ -9,6 +9,7 @@
 #include "DbLayout.h"
 #include "DbViewport.h"
 #include "GiContextForDbDatabase.h"
+#include "GiRasterImage.h"
 #include "GsBaseModule.h"
 #include "GsLayoutHelper.h"
 
@@ -124,6 +125,66 @@ void OdGsRenderGeometry::polygonWithHolesOut(OdInt32 numLoops, const OdInt32* si
   }
   fillRings(rings);
   ++polygons;
+}
+
+void OdGsRenderGeometry::rasterImageProc(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v,
+                                         const OdGiRasterImage* pImage, const OdGePoint2d* uvBoundary,
+                                         OdUInt32 numBoundPts, bool transparency, double brightness, double contrast,
+                                         double fade) {
+  if (!pImage || pImage->pixelWidth() == 0 || pImage->pixelHeight() == 0) return;
+  const OdUInt32 w = pImage->pixelWidth(), h = pImage->pixelHeight();
+  if (w > 16384 || h > 16384) return;
+  // The corners of the pixel rectangle the boundary gives (all of the
+  // image without one).
+  double u0 = 0, v0 = 0, u1 = w, v1 = h;
+  if (uvBoundary && numBoundPts >= 2) {
+    u0 = v0 = 1e300;
+    u1 = v1 = -1e300;
+    for (OdUInt32 i = 0; i < numBoundPts; ++i) {
+      u0 = std::min(u0, uvBoundary[i].x), u1 = std::max(u1, uvBoundary[i].x);
+      v0 = std::min(v0, uvBoundary[i].y), v1 = std::max(v1, uvBoundary[i].y);
+    }
+  }
+  OdGePoint3d o = origin + u * u0 + v * v0;
+  OdGeVector3d across = u * (u1 - u0), up = v * (v1 - v0);
+  if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(across.x) || !std::isfinite(across.y) ||
+      !std::isfinite(up.x) || !std::isfinite(up.y))
+    return;
+  // 32-bit pixels with the image's adjustments, faded towards the sheet.
+  OdSmartPtr<OdGiRasterImageDesc> desc = OdGiRasterImageDesc::createObject();
+  desc->setPixelWidth(w);
+  desc->setPixelHeight(h);
+  desc->setColorDepth(32);
+  OdGiRasterImage::PixelFormatInfo bgra;
+  bgra.setBGRA();
+  desc->setPixelFormat(bgra);
+  OdGiRasterImagePtr img =
+      pImage->convert(true, brightness, contrast, fade, m_device.getBackgroundColor(), false, false, false, desc.get(),
+                      transparency);
+  if (img.isNull()) return;
+  std::vector<OdUInt8> line(img->scanLineSize());
+  std::vector<OdUInt32> argb(size_t(w) * h);
+  for (OdUInt32 y = 0; y < h; ++y) {
+    img->scanLines(line.data(), y, 1);  // bottom row first
+    OdUInt32* row = &argb[size_t(h - 1 - y) * w];
+    for (OdUInt32 x = 0; x < w; ++x) {
+      const OdUInt8* q = &line[size_t(x) * 4];
+      row[x] = (OdUInt32(transparency ? q[3] : 255) << 24) | (OdUInt32(q[2]) << 16) | (OdUInt32(q[1]) << 8) | q[0];
+    }
+  }
+  // The boundary's part of the image.
+  int cx0 = std::max(0, int(std::floor(u0))), cy0 = std::max(0, int(std::floor(v0)));
+  int cx1 = std::min(int(w), int(std::ceil(u1))), cy1 = std::min(int(h), int(std::ceil(v1)));
+  if (cx1 <= cx0 || cy1 <= cy0) return;
+  if (cx0 != 0 || cy0 != 0 || cx1 != int(w) || cy1 != int(h)) {
+    std::vector<OdUInt32> part;
+    part.reserve(size_t(cx1 - cx0) * size_t(cy1 - cy0));
+    for (int y = int(h) - cy1; y < int(h) - cy0; ++y)
+      for (int x = cx0; x < cx1; ++x) part.push_back(argb[size_t(y) * w + size_t(x)]);
+    argb.swap(part);
+  }
+  m_backend.image({o.x, o.y}, {across.x, across.y}, {up.x, up.y}, cx1 - cx0, cy1 - cy0, argb, transparency);
+  ++images;
 }
 
 // ---- device ----------------------------------------------------------------------------

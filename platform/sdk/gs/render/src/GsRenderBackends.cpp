@@ -110,6 +110,33 @@ std::vector<POINT> clipRing(const std::vector<Pt>& ring, const Box& box) {
   return out;
 }
 
+// Where an image lands: the device pixels whose centres lie inside the
+// parallelogram, each with the image pixel under its centre. Centres are
+// taken a shade below and right of themselves, so that an edge through
+// them takes in the pixels below and right of it, as fills do.
+template <typename Put>
+void sampleImage(const Pt& o, const Pt& ax, const Pt& up, int w, int h, const std::vector<OdUInt32>& argb,
+                 bool transparent, int width, int height, Put put) {
+  double det = ax.x * up.y - ax.y * up.x;
+  if (w <= 0 || h <= 0 || argb.size() != size_t(w) * size_t(h) || std::fabs(det) < 1e-9) return;
+  double xs[4] = {o.x, o.x + ax.x, o.x + ax.x + up.x, o.x + up.x};
+  double ys[4] = {o.y, o.y + ax.y, o.y + ax.y + up.y, o.y + up.y};
+  int x0 = std::max(0, int(std::ceil(*std::min_element(xs, xs + 4))));
+  int x1 = std::min(width - 1, int(std::floor(*std::max_element(xs, xs + 4))));
+  int y0 = std::max(0, int(std::ceil(*std::min_element(ys, ys + 4))));
+  int y1 = std::min(height - 1, int(std::floor(*std::max_element(ys, ys + 4))));
+  for (int j = y0; j <= y1; ++j)
+    for (int i = x0; i <= x1; ++i) {
+      double dx = i + 1.0 / 64 - o.x, dy = j + 1.0 / 64 - o.y;
+      double a = (dx * up.y - dy * up.x) / det, b = (ax.x * dy - ax.y * dx) / det;
+      if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;
+      int sx = std::min(w - 1, int(a * w)), sy = h - 1 - std::min(h - 1, int(b * h));
+      OdUInt32 v = argb[size_t(sy) * size_t(w) + size_t(sx)];
+      if (transparent && (v >> 24) < 128) continue;
+      put(i, j, v & 0xFFFFFF);
+    }
+}
+
 // A memory device context holding a 32-bit top-down DIB section.
 class DibTarget {
  public:
@@ -157,6 +184,12 @@ class DibTarget {
     m_w = m_h = 0;
   }
   HDC dc() const { return m_dc; }
+  // The pixels themselves (0x00RRGGBB, rows top to bottom), once GDI has
+  // finished drawing into them.
+  OdUInt32* bits() {
+    GdiFlush();
+    return static_cast<OdUInt32*>(m_bits);
+  }
   int width() const { return m_w; }
   int height() const { return m_h; }
 
@@ -226,6 +259,15 @@ class GdiBackend : public OdGsRenderBackend {
     SelectObject(dc, op);
     DeleteObject(b);
     DeleteObject(pen);
+  }
+  void image(const Pt& o, const Pt& across, const Pt& up, int w, int h, const std::vector<OdUInt32>& argb,
+             bool transparent) override {
+    // Straight into the DIB section's pixels.
+    OdUInt32* bits = m_target.dc() ? m_target.bits() : nullptr;
+    if (!bits) return;
+    int W = m_target.width();
+    sampleImage(o, across, up, w, h, argb, transparent, W, m_target.height(),
+                [&](int x, int y, OdUInt32 v) { bits[size_t(y) * size_t(W) + size_t(x)] = v; });
   }
   bool pixels(std::vector<OdUInt32>& out, int& w, int& h) const override { return m_target.pixels(out, w, h); }
   const char* name() const override { return "gdi"; }
@@ -387,6 +429,46 @@ class OpenGLBackend : public OdGsRenderBackend {
       for (const POINT& p : r) glVertex2i(p.x, p.y);
       glEnd();
     }
+  }
+  void image(const Pt& o, const Pt& across, const Pt& up, int w, int h, const std::vector<OdUInt32>& argb,
+             bool transparent) override {
+    if (w <= 0 || h <= 0 || argb.size() != size_t(w) * size_t(h) || !makeCurrent()) return;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (w > maxSize || h > maxSize) return;
+    // A texture of the pixels (rows top to bottom: t runs down the image),
+    // sampled at the nearest pixel over the parallelogram.
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
+    if (transparent) {
+      glEnable(GL_ALPHA_TEST);
+      glAlphaFunc(GL_GEQUAL, 0.5f);
+    }
+    space(kAreas);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 1);
+    glVertex2d(o.x, o.y);
+    glTexCoord2d(1, 1);
+    glVertex2d(o.x + across.x, o.y + across.y);
+    glTexCoord2d(1, 0);
+    glVertex2d(o.x + across.x + up.x, o.y + across.y + up.y);
+    glTexCoord2d(0, 0);
+    glVertex2d(o.x + up.x, o.y + up.y);
+    glEnd();
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &tex);
   }
   void present() override {
     if (!makeCurrent()) return;

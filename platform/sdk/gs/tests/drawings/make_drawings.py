@@ -4,6 +4,9 @@ content (curves, linetypes, lineweights, hatches and fills, shape-font and
 TrueType texts with every alignment, a block with attributes, a viewport on
 a sheet). Run with /usr/bin/python3 (python3-ezdxf) in this folder."""
 import math
+import struct
+import zlib
+
 import ezdxf
 from ezdxf.enums import TextEntityAlignment
 
@@ -95,6 +98,34 @@ def entities():
     b.add_circle((0, 0), 2)
     msp.add_blockref("DOT", (80, 80)).grid(size=(2, 3), spacing=(6, 6))
     doc.saveas("entities.dxf")
+
+
+def quadrants_png(path):
+    # 8 by 4 pixels: red, green on the top half; blue, yellow below.
+    rows = b""
+    for y in range(4):
+        rows += b"\0"
+        for x in range(8):
+            top, left = y < 2, x < 4
+            rows += bytes((255, 0, 0) if top and left else (0, 255, 0) if top else
+                          (0, 0, 255) if left else (255, 255, 0))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8, 4, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def image():
+    # An image beside the drawing, shown upright and turned.
+    quadrants_png("quadrants.png")
+    doc, msp = new()
+    img = doc.add_image_def(filename="quadrants.png", size_in_pixel=(8, 4))
+    msp.add_image(img, insert=(0, 0), size_in_units=(40, 20))
+    turned = msp.add_image(img, insert=(60, 0), size_in_units=(40, 20), rotation=30)
+    doc.saveas("image.dxf")
 
 
 def linetypes():
@@ -210,6 +241,7 @@ curves()
 plain()
 shapes()
 entities()
+image()
 linetypes()
 lineweights()
 hatches()
