@@ -13,6 +13,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
+#include "DbDimStyleTable.h"
 #include "DbDimension.h"
 #include "DbEllipse.h"
 #include "DbHatch.h"
@@ -335,16 +336,32 @@ bool OdDbLeader::subWorldDraw(OdGiWorldDraw* pWd) const {
   OdGeVector3d nrm = normal();
   pWd->geometry().polyline(OdInt32(pts.size()), pts.asArrayPtr(), &nrm);
   if (hasArrowHead()) {
-    // A closed filled arrow along the first segment, a sixth of it long at most.
+    // The arrowhead of its dimension style (DIMASZ times DIMSCALE) at the
+    // first vertex, pointing away from the second; left out where the first
+    // segment is shorter than two arrowheads.
+    OdDbDimStyleTableRecordPtr style = OdDbDimStyleTableRecord::createObject();
+    getDimstyleData(style.get());
+    double size = style->dimasz() * (style->dimscale() > 0 ? style->dimscale() : 1.0);
     OdGeVector3d d = pts[1] - pts[0];
     double len = d.length();
-    if (len > 0) {
+    if (len > 0 && size > 0 && len >= 2 * size) {
       d /= len;
-      double size = std::min(len / 3, 0.18 * 4);
-      OdGeVector3d side = nrm.crossProduct(d) * (size / 6);
-      OdGePoint3d tri[3] = {pts[0], pts[0] + d * size + side, pts[0] + d * size - side};
-      FillScope fill(pWd->subEntityTraits(), kOdGiFillAlways);
-      pWd->geometry().polygon(3, tri, &nrm);
+      OdDbObjectPtr block = style->dimldrblk().openObject();
+      if (!block.isNull()) {
+        // A block arrowhead: its tip at the block's origin, pointing along x.
+        OdGeVector3d x = -d, y = nrm.crossProduct(x);
+        OdGeMatrix3d m;
+        m.setCoordSystem(pts[0], x * size, y * size, nrm * size);
+        pWd->geometry().pushModelTransform(m);
+        pWd->geometry().draw(block.get());
+        pWd->geometry().popModelTransform();
+      } else {
+        // The closed filled arrow: as long as the size, a third as wide.
+        OdGeVector3d side = nrm.crossProduct(d) * (size / 6);
+        OdGePoint3d tri[3] = {pts[0], pts[0] + d * size + side, pts[0] + d * size - side};
+        FillScope fill(pWd->subEntityTraits(), kOdGiFillAlways);
+        pWd->geometry().polygon(3, tri, &nrm);
+      }
     }
   }
   return true;

@@ -219,7 +219,11 @@ TEST(GsReferenceTest, EntitiesDrawingShowsTheOtherKinds) {
     expectFilled(p, m, {{29.7, 20}, {30.3, 20}}, kGreen, "2D polyline width");
     EXPECT_FALSE(p.is(int(std::lround(m.px(29))), int(std::lround(m.py(20))), kGreen));
     ok.addBox(m, 29.5, 10, 30.5, 30);
-    ok.addBox(m, 69, 29, 71.5, 31);  // the leader's arrow
+    // The leader's arrowhead: the style's 2.5 long, filled, its tip on the
+    // first vertex.
+    double len = std::hypot(10, 20);
+    expectFilled(p, m, {{70 + 1.8 * 10 / len, 30 - 1.8 * 20 / len}}, kMagenta, "leader arrowhead");
+    ok.addBox(m, 69, 27.4, 71.7, 30.5);
     expectNothingElse(p, ok);
   });
 }
