@@ -59,6 +59,9 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
+  // Draws its widths as filled bands where it has any (else the pieces it
+  // explodes into).
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
