@@ -47,5 +47,9 @@ struct HxGsMemoryDcHolder {
 };
 void hxgsReleaseMemoryDc(HxGsMemoryDcHolder& holder);
 
+// The dash scale of plot-style linetypes while a plot renders that asks
+// for it (-1 when unset): the GDI renderer multiplies dash lengths by it.
+extern double plotLinetypeDashScale;
+
 // The process's working set in MiB (bytes / 1024 / 1024, truncated).
 long hxgsWorkingSetMb();

@@ -9,6 +9,8 @@
 #include "GiContextForDbDatabase.h"
 #include "WinGdi.h"
 
+double plotLinetypeDashScale = -1.0;
+
 OdGiContextForDbDatabase* hxgsDbContext(OdGiContext* context) {
   return dynamic_cast<OdGiContextForDbDatabase*>(context);
 }

@@ -104,8 +104,9 @@ HxGsModule::HxGsModule() : m_factory(this), m_innerCreator(&HxGsInnerCreator::in
 }
 
 HxGsModule* HxGsModule::instance() {
-  static HxGsModule* s_module = new OdStaticRxObject<HxGsModule>();
-  return s_module;
+  // Made on first use, destroyed with the library.
+  static OdStaticRxObject<HxGsModule> s_module;
+  return &s_module;
 }
 
 void* HxGsModule::sysData() { return m_libraryModule; }

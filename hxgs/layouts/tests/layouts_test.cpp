@@ -2,7 +2,10 @@
 // busy and current-layout rules, and switching layouts.
 #include <gtest/gtest.h>
 
+#include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
+#include "DbLayout.h"
+#include "DbViewport.h"
 #include "DbLayoutManager.h"
 #include "DbSymbolTable.h"
 #include "DbViewportTableRecord.h"
@@ -152,4 +155,72 @@ TEST(Layout, SwitchingToAPaperLayoutThroughTheLayoutManager) {
   s->clearModified();
   ASSERT_EQ(lm->deleteLayout(db.get(), L"Sheet"), eOk);
   EXPECT_EQ(s->findLayout(L"Sheet", OdDbObjectId()), nullptr);
+}
+
+TEST(Layout, HiddenLayoutsKeepTheirGraphicsWithinTheMemoryBudget) {
+  long (*savedWs)() = HxGsDrawingSurface::workingSetMb;
+  int (*savedSetting)() = HxGsDrawingSurface::layoutCacheSetting;
+  static long s_mb = 0;
+  static int s_setting = 1;
+  HxGsDrawingSurface::workingSetMb = []() { return s_mb; };
+  HxGsDrawingSurface::layoutCacheSetting = []() { return s_setting; };
+  struct Case {
+    long workingSet;
+    int setting;
+    size_t layoutsAfterSwitchBack;
+  } cases[] = {{100, 1, 2}, {1500, 1, 1}, {100, 0, 1}};
+  for (const Case& c : cases) {
+    OdDbDatabasePtr db = hxgsTestDatabase();
+    auto s = hxgsTestSurface(db.get());
+    OdDbLayoutManagerPtr lm = db->appServices()->layoutManager();
+    s_mb = c.workingSet;
+    s_setting = c.setting;
+    OdDbObjectId id;
+    ASSERT_EQ(lm->createLayout(db.get(), L"Sheet", &id), eOk);
+    ASSERT_EQ(lm->setCurrentLayoutId(db.get(), id), eOk);
+    ASSERT_EQ(lm->setCurrentLayout(db.get(), L"Model"), eOk);
+    EXPECT_EQ(s->layouts().size(), c.layoutsAfterSwitchBack) << c.workingSet << " " << c.setting;
+    EXPECT_FALSE(s->activeLayout()->isPaperSpace());
+  }
+  HxGsDrawingSurface::workingSetMb = savedWs;
+  HxGsDrawingSurface::layoutCacheSetting = savedSetting;
+}
+
+TEST(Layout, ANewViewportOfTheCurrentSheetGetsAView) {
+  OdDbDatabasePtr db = hxgsTestDatabase();
+  OdDbLayoutManagerPtr lm = db->appServices()->layoutManager();
+  OdDbObjectId id;
+  ASSERT_EQ(lm->createLayout(db.get(), L"Sheet", &id), eOk);
+  ASSERT_EQ(lm->setCurrentLayoutId(db.get(), id), eOk);
+  auto s = hxgsTestSurface(db.get());
+  HxGsPaperSpaceLayout* l = dynamic_cast<HxGsPaperSpaceLayout*>(s->activeLayout());
+  ASSERT_NE(l, nullptr);
+  int views = l->device->numViews();
+  size_t reactors = l->viewportReactors.size();
+  OdDbBlockTableRecordPtr ps = OdDbBlockTableRecord::cast(db->getPaperSpaceId().openObject(OdDb::kForWrite).get());
+  OdDbViewportPtr vp = OdDbViewport::createObject();
+  vp->setCenterPoint(OdGePoint3d(100, 100, 0));
+  vp->setWidth(80);
+  vp->setHeight(60);
+  ps->appendOdDbEntity(vp);
+  vp->setOn();
+  ps->close();
+  // The layout changes (its active viewport becomes the new one): the
+  // layout reactor adds a view and a viewport reactor for the viewport it
+  // lists, once, and makes that view the active one.
+  OdDbLayoutPtr lo = OdDbLayout::cast(id.openObject(OdDb::kForWrite).get());
+  s->clearModified();
+  lo->setActiveViewportId(vp->objectId());
+  lo->close();
+  EXPECT_EQ(l->device->numViews(), views + 1);
+  EXPECT_EQ(l->viewportReactors.size(), reactors + 1);
+  OdGsView* v = l->viewForViewportId(vp->objectId());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(l->activeView(), v);
+  EXPECT_TRUE(s->isModified(2));
+  // Another change of the layout adds nothing more.
+  lo = OdDbLayout::cast(id.openObject(OdDb::kForWrite).get());
+  lo->setActiveViewportId(vp->objectId());
+  lo->close();
+  EXPECT_EQ(l->device->numViews(), views + 1);
 }
