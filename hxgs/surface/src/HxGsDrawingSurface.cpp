@@ -108,6 +108,8 @@ void HxGsDrawingSurface::initialise(HWND window, OdDbDatabase* database) {
   m_window = window;
   m_database = database;
   m_windowDC = GetDC(window);
+  // The window's context keeps no record of the frames shown in it.
+  if (m_windowDC) hxGdiSetRecording(m_windowDC, false);
   RECT rc{};
   GetClientRect(window, &rc);
   HxGsWindowRect r;

@@ -42,8 +42,6 @@ GraphicsReactor& reactor() {
   return s_reactor;
 }
 
-bool g_reactorAdded = false;
-
 HxGsManager* managerOf(HxApDocument* doc) {
   return doc ? static_cast<HxGsManager*>(doc->userData(HX_GS_MANAGER_KEY)) : nullptr;
 }
@@ -95,10 +93,10 @@ bool hxedCreateDocumentGraphics(HxApDocument* doc) {
   }
   doc->setUserData(kHostViewKey, hostView);
   doc->setUserData(HX_GS_MANAGER_KEY, manager);
-  if (!g_reactorAdded) {
-    hxDocManagerPtr()->addReactor(&reactor());
-    g_reactorAdded = true;
-  }
+  // Added again each time (the document manager may have been reset and
+  // forgotten it): never twice.
+  hxDocManagerPtr()->removeReactor(&reactor());
+  hxDocManagerPtr()->addReactor(&reactor());
   // The window shows the host's view; it is drawn when the host asks (a
   // redraw, a regeneration), not on its own.
   if (IHxadDrawingSurface* s = manager->drawingSurface()) applyView(s->activeView(), s, centre, height);
