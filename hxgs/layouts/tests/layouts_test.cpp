@@ -4,6 +4,7 @@
 
 #include "DbBlockTableRecord.h"
 #include "DbHostAppServices.h"
+#include "DbLayerTableRecord.h"
 #include "DbLayout.h"
 #include "DbViewport.h"
 #include "DbLayoutManager.h"
@@ -223,4 +224,38 @@ TEST(Layout, ANewViewportOfTheCurrentSheetGetsAView) {
   lo->setActiveViewportId(vp->objectId());
   lo->close();
   EXPECT_EQ(l->device->numViews(), views + 1);
+}
+
+TEST(PaperLayout, BorderColoursOfViewports) {
+  OdDbDatabasePtr db = hxgsTestDatabase();
+  const ODCOLORREF* palette = odcmAcadPalette(ODRGB(255, 255, 255));
+  OdDbBlockTableRecordPtr ps = OdDbBlockTableRecord::cast(db->getPaperSpaceId().openObject(OdDb::kForWrite).get());
+  OdDbViewportPtr vp = OdDbViewport::createObject();
+  ps->appendOdDbEntity(vp);
+  struct Case {
+    OdCmEntityColor color;
+    ODCOLORREF expected;
+  } cases[] = {
+      {OdCmEntityColor(255, 128, 0), ODRGB(255, 128, 0)},
+      {[] {
+         OdCmEntityColor c;
+         c.setColorIndex(3);
+         return c;
+       }(),
+       palette[3]},
+      {OdCmEntityColor(OdCmEntityColor::kByBlock), palette[7]},
+      {OdCmEntityColor(OdCmEntityColor::kForeground), palette[7]},
+  };
+  for (const Case& c : cases) {
+    vp->setColor(OdCmColor(c.color));
+    EXPECT_EQ(HxGsPaperSpaceLayout::viewportColor(vp.get(), palette, nullptr), c.expected) << std::hex << c.color.color();
+  }
+  // By layer: the layer's colour.
+  vp->setColor(OdCmColor(OdCmEntityColor(OdCmEntityColor::kByLayer)));
+  OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::cast(vp->layerId().openObject(OdDb::kForWrite).get());
+  OdCmColor five;
+  five.setColorIndex(5);
+  layer->setColor(five);
+  layer->close();
+  EXPECT_EQ(HxGsPaperSpaceLayout::viewportColor(vp.get(), palette, nullptr), palette[5]);
 }
