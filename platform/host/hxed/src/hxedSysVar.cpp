@@ -260,6 +260,7 @@ bool computed(const std::wstring& n, resbuf* rb) {
     return true;
   };
   if (n == L"CMDACTIVE") return setShort(cmdActive());
+  if (graphicsVar(n, rb)) return true;
   int err = 0;
   if (n == L"ERRNO" && dbGetErrno(err)) return setShort(err);
   int undoCtl = 0;

@@ -54,6 +54,7 @@ class CLmScriptRunner {
 };
 
 class CLmPlotStyleService;
+class CLmGsService;
 
 // Services that the general command library publishes in the registry:
 // the slide service ("CLmSlide") and the options service ("CLmOptions").
@@ -198,6 +199,12 @@ class CLmSystem {
   CLmScriptService* scriptService() const { return m_scriptService; }
   void setScriptService(CLmScriptService* service) { m_scriptService = service; }
 
+  // The graphics service the graphics library installs while it is loaded
+  // (CLmGsService.h); null without one. The registry keeps the pointer
+  // only: the graphics library deletes its own service.
+  CLmGsService* gsService() const { return m_gsService; }
+  void setGsService(CLmGsService* service) { m_gsService = service; }
+
   // The plot-style service (CLmPlotStyles.h): the table list of the
   // plot-style folders and the table loader. Never null.
   CLmPlotStyleService* plotStyleService();
@@ -227,6 +234,7 @@ class CLmSystem {
   int m_quitsAbandoned = 0;
   bool m_cleanScreen = false;
   CLmScriptService* m_scriptService = nullptr;
+  CLmGsService* m_gsService = nullptr;
   std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};
   Hook m_startupCallbacks[2] = {};
