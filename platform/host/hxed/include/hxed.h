@@ -238,6 +238,23 @@ int hxedGetFileD(const wchar_t* title, const wchar_t* defaultName, const wchar_t
 int hxedGetFileNavDialog(const wchar_t* title, const wchar_t* defaultName, const wchar_t* ext,
                          const wchar_t* dialogName, int flags, resbuf* result);
 
+// The variable SETVAR worked on last, kept by the host between runs, and
+// the flag that tells SETVAR to take it without asking.
+int hxedGetLastVar(OdString& name, bool& skip);
+int hxedSetLastVar(const wchar_t* name, bool skip);
+
+// The key of the system registry's dictionary of system-variable names (in
+// name order, case ignored), registered by hxedInstallHostServices.
+#define ODDB_SYSVARDICT L"ODDB_SYSVARDICT"
+void hxedRegisterSysVarDictionary();
+
+// Long listings: with page mode on, output is shown a page at a time (the
+// console shows it all); hxedListCancelled answers true once the user
+// ended the listing (the break key) and until page mode is switched off.
+int hxedSetPrintfPageMode(bool on);
+bool hxedPrintfPageMode();
+bool hxedListCancelled();
+
 // ---------------------------------------------------------------------------
 // Display. The console draws nothing; each request is recorded so that
 // tests can see what a command asked for (see HxEdDisplayLog.h).

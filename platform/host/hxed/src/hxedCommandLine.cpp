@@ -451,6 +451,7 @@ void hxedInstallHostServices() {
     s->setScriptService(&scriptService());
     s->registerService(kHxAdApplicationService, hxedHostApplication());
   }
+  hxedRegisterSysVarDictionary();
   hxed::installCommandSender();
 }
 
@@ -470,6 +471,7 @@ void hxedResetHostSession() {
   s.breakPending = false;
   hxedUsrBrk();  // a break from the last session is not this one's
   hxed::resetVariables();
+  hxed::resetListing();
   hxed::resetSelections();
   hxedResetDisplayLog();
 }

@@ -4,7 +4,8 @@
 
 namespace hxed::text {
 
-inline constexpr const wchar_t* kCommandPrompt = L"Command: ";
+// The command prompt always starts a line of its own.
+inline constexpr const wchar_t* kCommandPrompt = L"\nCommand: ";
 inline constexpr const wchar_t* kUnknownCommand =
     L"Unknown command \"%s\".  Type a command name, a system variable name or a LISP expression in parentheses.\n";
 inline constexpr const wchar_t* kCancel = L"*Cancel*\n";
