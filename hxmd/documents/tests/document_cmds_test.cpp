@@ -308,7 +308,9 @@ TEST_F(DocumentCommands, FromLispOpenAndRecoverDoNothingAndDxfinInserts) {
     std::wstring expr = L"(command \"dxfin\" \"" + c.answer + L"\")";
     HxEdRunResult r = host.run(expr);
     EXPECT_EQ(entities(host.database()), before + c.added) << OdString(c.answer.c_str()).utf8();
-    if (c.said) EXPECT_TRUE(has(r, c.said)) << OdString(r.transcript.c_str()).utf8();
+    if (c.said) {
+      EXPECT_TRUE(has(r, c.said)) << OdString(r.transcript.c_str()).utf8();
+    }
     EXPECT_EQ(docs->documentCount(), 1);
   }
 }

@@ -30,6 +30,7 @@
 #include "DbDimStyleTable.h"
 #include "DbEllipse.h"
 #include "DbGroup.h"
+#include "DbLSComponents.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
 #include "DbLayerTable.h"
@@ -144,6 +145,8 @@ void oddbInitClasses() {
   OdDbXrecord::rxInit();
   OdDbGroupIterator::rxInit();
   OdDbGroup::rxInit();
+  OdDbLSComponent::rxInit();
+  OdDbLSSymbolComponent::rxInit();
   OdDbMlineStyle::rxInit();
   OdDbPlotSettings::rxInit();
   OdDbLayout::rxInit();

@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""Writes the start drawings (drawing.dxf) of the general command library's
+golden cases with ezdxf, an independent writer. Run it from anywhere:
+
+    /usr/bin/python3 hxmd/e2e/make-start-drawings.py
+"""
+import os
+import ezdxf
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+
+def case(area, name):
+    return os.path.join(ROOT, area, "tests", "e2e", name, "drawing.dxf")
+
+
+def purge_drawing():
+    """Layers, blocks, groups, texts and zero-length lines for -PURGE: some
+    used, some unused, some used only by what is unused."""
+    doc = ezdxf.new("R2018")
+    msp = doc.modelspace()
+    for name in ("TEMP1", "TEMP2", "TEMP3", "KEEP"):
+        doc.layers.add(name)
+    doc.layers.add("LOCKED").lock()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "TEMP2"})
+    holder = doc.blocks.new("HOLDER")
+    holder.add_line((0, 0), (1, 1), dxfattribs={"layer": "TEMP3"})
+    used = doc.blocks.new("USED")
+    used.add_circle((0, 0), 1)
+    doc.blocks.new("UNUSED").add_point((0, 0))
+    msp.add_blockref("USED", (20, 20))
+    # Zero-length geometry and empty texts; those on the locked layer stay.
+    msp.add_line((5, 5), (5, 5))
+    msp.add_line((6, 6), (6, 6), dxfattribs={"layer": "LOCKED"})
+    msp.add_text("   ", dxfattribs={"insert": (1, 1)})
+    msp.add_mtext("\\P \\P", dxfattribs={"insert": (2, 2)})
+    msp.add_text("", dxfattribs={"insert": (3, 3), "layer": "LOCKED"})
+    msp.add_text("kept", dxfattribs={"insert": (4, 4)})
+    members = msp.add_circle((30, 30), 2)
+    doc.groups.new("FULL").extend([members])
+    doc.groups.new("EMPTY")
+    doc.appids.new("MYAPP")
+    return doc
+
+
+def main():
+    for name in ("purge-layers-pattern", "purge-confirm-each", "purge-zero-and-empty", "purge-groups",
+                 "purge-all"):
+        path = case("purge", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        purge_drawing().saveas(path)
+
+
+if __name__ == "__main__":
+    main()
