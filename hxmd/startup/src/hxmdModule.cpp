@@ -9,6 +9,7 @@
 #include "RxObjectImpl.h"
 #include "Win32Module.h"
 #include "hxmdCommandTable.h"
+#include "hxmdDialogTemplates.h"
 #include "hxmdInplaceTextEditor.h"
 #include "hxmdOptions.h"
 #include "hxmdSlide.h"
@@ -64,6 +65,7 @@ void* hxmdResourceModuleOfDllMain() { return g_resourceOverride; }
 
 void hxmdLoadStep() {
   registerCommandTable();
+  hxmdRegisterDialogTemplates();
   CLmSystem* sys = CLmSystem::instance();
   if (!sys) return;
   // In-place text editor, unless another module installed one.
@@ -114,5 +116,6 @@ void hxmdUnloadStep() {
       }
     }
   }
+  hxmdUnregisterDialogTemplates();
   removeCommandTable();
 }

@@ -378,6 +378,12 @@ int hxedZoomAll();
 int hxedZoomPrevious();
 
 // Other host services.
+// Whether a command may show a dialog now: not while a script, LISP or
+// code runs it (commands then take their command-line form).
+bool hxedIsDialogInteractive();
+// Opens the host's help at a topic (null: its contents). The console has
+// no help viewer: it says so and answers RTERROR.
+int hxedFunHelp(const wchar_t* helpFile, const wchar_t* topic, int command);
 // Dialogs in the console are answered by the host; nothing to set up.
 int hxedInitDialog(int useDialog);
 // The host's text for a result code.

@@ -79,3 +79,16 @@ void hxedRegisterSysVarDictionary() {
   }
   registry->putAt(ODDB_SYSVARDICT, dict.get());
 }
+
+bool hxedIsDialogInteractive() {
+  // Scripts (4), LISP (32) and code (64) answer on the command line.
+  return (hxedGetVarI(L"CMDACTIVE", 0) & (4 | 32 | 64)) == 0;
+}
+
+int hxedFunHelp(const wchar_t*, const wchar_t* topic, int) {
+  if (topic && *topic)
+    hxutPrintf(L"\nHelp is not available in the console (topic %s).\n", topic);
+  else
+    hxutPrintf(L"\nHelp is not available in the console.\n");
+  return RTERROR;
+}

@@ -1517,17 +1517,45 @@ void hxSimType(const wchar_t* text) {
   }
 }
 
+namespace {
+
+// While a simulated mouse message with MK_SHIFT or MK_CONTROL is
+// delivered, the key state says those keys are held, as it does for a
+// user who holds them while clicking.
+class HeldMouseKeys {
+ public:
+  explicit HeldMouseKeys(UINT keys) {
+    SHORT* k = S().keyState;
+    if ((keys & MK_SHIFT) && !k[VK_SHIFT]) k[VK_SHIFT] = SHORT(0x8000), m_shift = true;
+    if ((keys & MK_CONTROL) && !k[VK_CONTROL]) k[VK_CONTROL] = SHORT(0x8000), m_control = true;
+  }
+  ~HeldMouseKeys() {
+    if (m_shift) S().keyState[VK_SHIFT] = 0;
+    if (m_control) S().keyState[VK_CONTROL] = 0;
+  }
+  HeldMouseKeys(const HeldMouseKeys&) = delete;
+  HeldMouseKeys& operator=(const HeldMouseKeys&) = delete;
+
+ private:
+  bool m_shift = false, m_control = false;
+};
+
+}  // namespace
+
 void hxSimMouseMove(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_MOUSEMOVE, keys);
   hxPumpMessages();
 }
 
 void hxSimLButtonDown(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_LBUTTONDOWN, keys | MK_LBUTTON);
   hxPumpMessages();
 }
 
 void hxSimLButtonUp(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_LBUTTONUP, keys);
   hxPumpMessages();
 }

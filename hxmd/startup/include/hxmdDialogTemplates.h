@@ -1,0 +1,10 @@
+// The dialog templates of the general command library: each dialog's frame
+// and controls with their captions, registered with the window system for
+// any module while the library is loaded.
+#pragma once
+
+// Dialog template ids.
+const unsigned kHxmdPurgeDialog = 40020;
+
+void hxmdRegisterDialogTemplates();
+void hxmdUnregisterDialogTemplates();
