@@ -44,7 +44,19 @@ def purge_drawing():
     return doc
 
 
+def audit_drawing():
+    """A plain drawing of a few objects for AUDIT."""
+    doc = ezdxf.new("R2018")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_circle((5, 5), 2)
+    return doc
+
+
 def main():
+    path = case("audit", "audit-fix-writes-report")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    audit_drawing().saveas(path)
     for name in ("purge-layers-pattern", "purge-confirm-each", "purge-zero-and-empty", "purge-groups",
                  "purge-all"):
         path = case("purge", name)

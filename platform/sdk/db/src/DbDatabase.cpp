@@ -669,14 +669,20 @@ OdResult OdDbDatabase::auditDatabase(OdDbAuditInfo* pAuditInfo) {
   std::vector<OdUInt32> all;
   all.reserve(d->ordered.size());
   for (const auto& p : d->ordered) all.push_back(p.second);
+  int checked = 0;
   for (OdUInt32 raw : all) {
     OdDbStub* s = oddb::IdTable::lookup(raw);
     if (!s || !s->obj || s->erased) continue;
     OdDbObject* o = s->obj;
     OdDbInternalWrite w(o);
     o->audit(pAuditInfo);
+    ++checked;
   }
   d->loading = wasLoading;
+  // The summary closes the report.
+  pAuditInfo->printInfo(OdString(odFormatWide(L"Objects checked: %d", checked).c_str()));
+  pAuditInfo->printInfo(OdString(
+      odFormatWide(L"Errors found: %d, fixed: %d", pAuditInfo->numErrors(), pAuditInfo->numFixes()).c_str()));
   return eOk;
 }
 
