@@ -1,0 +1,10 @@
+#include "HxApEditorContext.h"
+
+OdString HxApEditorContext::value(const wchar_t* name) const {
+  auto it = m_values.find(name ? name : L"");
+  return it == m_values.end() ? OdString() : OdString(it->second.c_str());
+}
+
+void HxApEditorContext::setValue(const wchar_t* name, const wchar_t* value) {
+  m_values[name ? name : L""] = value ? value : L"";
+}
