@@ -5,6 +5,7 @@
 
 // Dialog template ids.
 const unsigned kHxmdPurgeDialog = 40020;
+const unsigned kHxmdAboutDialog = 42700;
 
 void hxmdRegisterDialogTemplates();
 void hxmdUnregisterDialogTemplates();

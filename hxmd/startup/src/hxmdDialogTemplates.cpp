@@ -33,7 +33,18 @@ const HxDlgItem kPurgeItems[] = {
     {L"Button", 40031, L"帮助(&H)", kPush, 340, 410, 100, 24, 0},
 };
 
+// 42700: the about box; its texts are filled when it opens.
+const HxDlgItem kAboutItems[] = {
+    {L"Static", 42701, L"", WS_VISIBLE, 20, 16, 340, 20, 0},
+    {L"Static", 42706, L"", WS_VISIBLE, 20, 40, 340, 40, 0},
+    {L"Static", 42707, L"", WS_VISIBLE, 20, 86, 340, 20, 0},
+    {L"Static", 42708, L"", WS_VISIBLE, 20, 110, 340, 20, 0},
+    {L"Static", 42704, L"", WS_VISIBLE, 20, 134, 340, 20, 0},
+    {L"Button", IDOK, L"确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 166, 100, 24, 0},
+};
+
 const HxDlgTemplate kTemplates[] = {
+    {kHxmdAboutDialog, L"", 0, 380, 200, kAboutItems, int(std::size(kAboutItems))},
     {kHxmdPurgeDialog, L"清理", 0, 450, 444, kPurgeItems, int(std::size(kPurgeItems))},
 };
 

@@ -185,8 +185,13 @@ int hxedCmd(const resbuf* args);
 int hxedPostCommand(const wchar_t* text);
 // A menu macro: ";" and blanks are Enter, "^C" cancels, "\\" pauses.
 int hxedMenuMacro(const wchar_t* macro, bool addToHistory);
-// Whether a command of that name exists.
+// Whether a command of that name exists (an undefined command exists only
+// with a leading ".").
 bool hxedCmdLookup(const wchar_t* name);
+// Takes a command away (undefine 1) or gives it back (0); typed names of
+// an undefined command then fail unless they start with ".". 0 when the
+// host has no command of that name.
+int hxedCmdUndefine(const wchar_t* name, int undefine);
 
 // Work done outside a command (a palette or dialog changing the drawing):
 // the start and the end are told to the editor's reactors with the
@@ -377,6 +382,13 @@ int hxedZoomExtents();
 int hxedZoomAll();
 int hxedZoomPrevious();
 
+// The module loader: loads or unloads a module by file name ("x.dll",
+// "x.hxm", a path), saying on the command line why it could not; the
+// file names of the loaded modules as a list of RTSTR buffers the caller
+// releases with odutRelRb (null when none is loaded).
+int hxedArxLoad(const wchar_t* fileName);
+int hxedArxUnload(const wchar_t* fileName);
+resbuf* hxedArxLoaded();
 // Other host services.
 // Whether a command may show a dialog now: not while a script, LISP or
 // code runs it (commands then take their command-line form).

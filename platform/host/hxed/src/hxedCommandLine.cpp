@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "CLmSystem.h"
@@ -106,9 +107,35 @@ int currentSource() {
 
 namespace hxed {
 
+// Global names of the commands UNDEFINE took away; a name typed with a
+// leading "." still runs the built-in command.
+std::set<std::wstring>& undefinedCommands() {
+  static std::set<std::wstring> names;
+  return names;
+}
+
+// The command a typed name denotes: leading "." and "_" in any order; an
+// undefined command only with the ".".
+OdEdCommandPtr lookupTyped(const std::wstring& typed) {
+  bool dotted = false, global = false;
+  size_t at = 0;
+  while (at < typed.size() && (typed[at] == L'.' || typed[at] == L'_')) {
+    if (typed[at] == L'.') dotted = true;
+    else global = true;
+    ++at;
+  }
+  OdString base(typed.substr(at).c_str());
+  if (base.isEmpty()) return OdEdCommandPtr();
+  OdEdCommandStackPtr stack = odedRegCmds();
+  OdEdCommandPtr cmd = global ? stack->lookupGlobalCmd(base) : stack->lookupCmd(base);
+  if (cmd.isNull()) return cmd;
+  if (!dotted && undefinedCommands().count(OdString(cmd->globalName()).makeUpper().str())) return OdEdCommandPtr();
+  return cmd;
+}
+
 int runCommandByName(const std::wstring& name, bool transparent) {
   OdEdCommandStackPtr stack = odedRegCmds();
-  OdEdCommandPtr cmd = stack->lookupCmd(OdString(name));
+  OdEdCommandPtr cmd = lookupTyped(name);
   if (cmd.isNull()) return RTREJ;
   OdUInt32 flags = cmd->flags();
   if (transparent && !(flags & kCmdTransparent)) {
@@ -263,7 +290,23 @@ HxLispEvaluator hxedSetLispEvaluator(HxLispEvaluator evaluator) {
 
 bool hxedCmdLookup(const wchar_t* name) {
   if (!name || !*name) return false;
-  return !odedRegCmds()->lookupCmd(OdString(name)).isNull();
+  return !hxed::lookupTyped(name).isNull();
+}
+
+int hxedCmdUndefine(const wchar_t* name, int undefine) {
+  if (!name) return 0;
+  std::wstring typed = name;
+  while (!typed.empty() && (typed[0] == L'.' || typed[0] == L'_')) typed.erase(0, 1);
+  if (typed.empty()) return 0;
+  OdEdCommandStackPtr stack = odedRegCmds();
+  OdEdCommandPtr cmd = stack->lookupCmd(OdString(typed.c_str()));
+  if (cmd.isNull()) return 0;
+  std::wstring global = OdString(cmd->globalName()).makeUpper().str();
+  if (undefine)
+    hxed::undefinedCommands().insert(global);
+  else
+    hxed::undefinedCommands().erase(global);
+  return 1;
 }
 
 int hxedCmd(const resbuf* args) {
@@ -472,6 +515,7 @@ void hxedResetHostSession() {
   hxedUsrBrk();  // a break from the last session is not this one's
   hxed::resetVariables();
   hxed::resetListing();
+  hxed::undefinedCommands().clear();
   hxed::resetSelections();
   hxedResetDisplayLog();
 }

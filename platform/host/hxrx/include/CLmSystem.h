@@ -167,6 +167,10 @@ class CLmSystem {
   const wchar_t* title() const { return L"hxad"; }
   const wchar_t* productName() const { return L"hxad"; }
   const wchar_t* editionName() const { return L"Standard"; }
+  const wchar_t* versionText() const { return L"1.0"; }
+  // The notices the about box shows.
+  const wchar_t* copyrightText() const { return L"Built from its own sources."; }
+  const wchar_t* licenceText() const { return L"For use as its licence allows."; }
   // The profile's registry key below HKEY_CURRENT_USER.
   std::wstring productKey() const;
   std::wstring profileName() const;
