@@ -6,6 +6,10 @@
 // Dialog template ids.
 const unsigned kHxmdPurgeDialog = 40020;
 const unsigned kHxmdAboutDialog = 42700;
+const unsigned kHxmdApploadDialog = 42650;
+const unsigned kHxmdApploadLoadedPage = 42651;
+const unsigned kHxmdApploadHistoryPage = 42652;
+const unsigned kHxmdStartupSuiteDialog = 42653;
 
 void hxmdRegisterDialogTemplates();
 void hxmdUnregisterDialogTemplates();

@@ -43,7 +43,37 @@ const HxDlgItem kAboutItems[] = {
     {L"Button", IDOK, L"确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 166, 100, 24, 0},
 };
 
+// 42650: APPLOAD; its pages 42651 and 42652 hold one list each.
+const DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+const HxDlgItem kApploadItems[] = {
+    {WC_TABCONTROLW, 42656, L"", WS_VISIBLE | WS_TABSTOP, 10, 10, 440, 220, 0},
+    {L"Button", 42657, L"加载(&L)", kPush, 460, 30, 100, 24, 0},
+    {L"Button", 42658, L"卸载(&U)", kPush, 460, 60, 100, 24, 0},
+    {L"Button", 42659, L"删除(&R)", kPush & ~DWORD(WS_VISIBLE), 460, 60, 100, 24, 0},
+    {L"Button", 42660, L"添加到历史记录(&A)", kCheck, 460, 94, 140, 20, 0},
+    {L"Button", 42665, L"启动组", WS_VISIBLE | BS_GROUPBOX, 460, 130, 140, 100, 0},
+    {L"Button", 42666, L"", kPush, 470, 150, 40, 40, 0},
+    {L"Button", 42661, L"内容(&O)...", kPush, 520, 196, 70, 24, 0},
+    {L"Static", 42667, L"", WS_VISIBLE, 10, 238, 440, 18, 0},
+    {L"Button", 42655, L"关闭(&C)", kPush, 400, 264, 90, 24, 0},
+    {L"Button", 9, L"帮助(&H)", kPush, 500, 264, 90, 24, 0},
+};
+const HxDlgItem kApploadLoadedItems[] = {{WC_LISTVIEWW, 42662, L"", kList, 6, 6, 420, 180, 0}};
+const HxDlgItem kApploadHistoryItems[] = {{WC_LISTVIEWW, 42663, L"", kList, 6, 6, 420, 180, 0}};
+// 42653: the startup suite.
+const HxDlgItem kStartupItems[] = {
+    {WC_LISTVIEWW, 42668, L"", kList, 10, 10, 380, 200, 0},
+    {L"Button", 42669, L"添加(&D)...", kPush, 10, 220, 90, 24, 0},
+    {L"Button", 42670, L"删除(&R)", kPush, 110, 220, 90, 24, 0},
+    {L"Button", 42671, L"关闭(&C)", kPush, 210, 220, 90, 24, 0},
+    {L"Button", 9, L"帮助(&H)", kPush, 310, 220, 80, 24, 0},
+};
+
 const HxDlgTemplate kTemplates[] = {
+    {kHxmdApploadDialog, L"加载/卸载应用程序", 0, 610, 296, kApploadItems, int(std::size(kApploadItems))},
+    {kHxmdApploadLoadedPage, L"", 0, 432, 192, kApploadLoadedItems, int(std::size(kApploadLoadedItems))},
+    {kHxmdApploadHistoryPage, L"", 0, 432, 192, kApploadHistoryItems, int(std::size(kApploadHistoryItems))},
+    {kHxmdStartupSuiteDialog, L"启动组", 0, 400, 254, kStartupItems, int(std::size(kStartupItems))},
     {kHxmdAboutDialog, L"", 0, 380, 200, kAboutItems, int(std::size(kAboutItems))},
     {kHxmdPurgeDialog, L"清理", 0, 450, 444, kPurgeItems, int(std::size(kPurgeItems))},
 };

@@ -13,7 +13,6 @@ void hxmdCommandNotBuilt() {
 #define HXMD_UNBUILT(function) \
   void function() { hxmdCommandNotBuilt(); }
 
-HXMD_UNBUILT(hxmdCmdAppload)
 HXMD_UNBUILT(hxmdCmdAddselected)
 HXMD_UNBUILT(hxmdCmdDrawingrecovery)
 HXMD_UNBUILT(hxmdCmdDrawingrecoveryhide)

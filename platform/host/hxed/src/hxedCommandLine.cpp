@@ -493,6 +493,7 @@ void hxedInstallHostServices() {
   if (CLmSystem* s = CLmSystem::instance()) {
     s->setScriptService(&scriptService());
     s->registerService(kHxAdApplicationService, hxedHostApplication());
+    s->setAppLoader(hxedHostAppLoader());
   }
   hxedRegisterSysVarDictionary();
   hxed::installCommandSender();
