@@ -77,6 +77,9 @@ void hxedInstallHostServices();
 // The application loader the host services put in place.
 class CLmAppLoader;
 CLmAppLoader* hxedHostAppLoader();
+// Registers the host's clipboard manager and data manager with the host's
+// function registry ("key_ClipMgr", "key_DataMgr").
+void hxedInstallClipboardManagers();
 // A fresh session: no input, no running command, variables back to their
 // defaults, no selection sets, an empty display record.
 void hxedResetHostSession();

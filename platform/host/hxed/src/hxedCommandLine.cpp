@@ -12,6 +12,7 @@
 #include "HxAdApplication.h"
 #include "Editor.h"
 #include "OdError.h"
+#include "Win32Clipboard.h"
 #include "HxEdHostWindows.h"
 #include "OdString.h"
 #include "hxed.h"
@@ -495,6 +496,7 @@ void hxedInstallHostServices() {
     s->registerService(kHxAdApplicationService, hxedHostApplication());
     s->setAppLoader(hxedHostAppLoader());
   }
+  hxedInstallClipboardManagers();
   hxedRegisterSysVarDictionary();
   hxed::installCommandSender();
 }
@@ -517,6 +519,7 @@ void hxedResetHostSession() {
   hxed::resetVariables();
   hxed::resetListing();
   hxed::undefinedCommands().clear();
+  hxResetClipboard();
   hxed::resetSelections();
   hxedResetDisplayLog();
 }
