@@ -44,7 +44,7 @@ const HxDlgItem kAboutItems[] = {
 };
 
 // 42650: APPLOAD; its pages 42651 and 42652 hold one list each.
-const DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
+const DWORD kListView = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
 const HxDlgItem kApploadItems[] = {
     {WC_TABCONTROLW, 42656, L"", WS_VISIBLE | WS_TABSTOP, 10, 10, 440, 220, 0},
     {L"Button", 42657, L"加载(&L)", kPush, 460, 30, 100, 24, 0},
@@ -58,18 +58,66 @@ const HxDlgItem kApploadItems[] = {
     {L"Button", 42655, L"关闭(&C)", kPush, 400, 264, 90, 24, 0},
     {L"Button", 9, L"帮助(&H)", kPush, 500, 264, 90, 24, 0},
 };
-const HxDlgItem kApploadLoadedItems[] = {{WC_LISTVIEWW, 42662, L"", kList, 6, 6, 420, 180, 0}};
-const HxDlgItem kApploadHistoryItems[] = {{WC_LISTVIEWW, 42663, L"", kList, 6, 6, 420, 180, 0}};
+const HxDlgItem kApploadLoadedItems[] = {{WC_LISTVIEWW, 42662, L"", kListView, 6, 6, 420, 180, 0}};
+const HxDlgItem kApploadHistoryItems[] = {{WC_LISTVIEWW, 42663, L"", kListView, 6, 6, 420, 180, 0}};
 // 42653: the startup suite.
 const HxDlgItem kStartupItems[] = {
-    {WC_LISTVIEWW, 42668, L"", kList, 10, 10, 380, 200, 0},
+    {WC_LISTVIEWW, 42668, L"", kListView, 10, 10, 380, 200, 0},
     {L"Button", 42669, L"添加(&D)...", kPush, 10, 220, 90, 24, 0},
     {L"Button", 42670, L"删除(&R)", kPush, 110, 220, 90, 24, 0},
     {L"Button", 42671, L"关闭(&C)", kPush, 210, 220, 90, 24, 0},
     {L"Button", 9, L"帮助(&H)", kPush, 310, 220, 80, 24, 0},
 };
 
+// 45053: OCMP, the source (two files or two selections) and the output.
+const DWORD kEdit = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+const HxDlgItem kOverlapItems[] = {
+    {L"Button", 45054, L"比较两个文件(&F)", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 10, 10, 200, 20, 0},
+    {L"Button", 45055, L"比较两个选择集(&S)", WS_VISIBLE | BS_AUTORADIOBUTTON, 220, 10, 200, 20, 0},
+    {L"Button", 45056, L"文件", WS_VISIBLE | BS_GROUPBOX, 10, 36, 420, 86, 0},
+    {L"Edit", 45057, L"", kEdit, 20, 56, 320, 22, 0},
+    {L"Button", 45058, L"...", kPush, 350, 56, 70, 22, 0},
+    {L"Static", 45059, L"比较文件:", WS_VISIBLE, 20, 82, 100, 16, 0},
+    {L"Edit", 45060, L"", kEdit, 20, 98, 320, 22, 0},
+    {L"Button", 45061, L"...", kPush, 350, 98, 70, 22, 0},
+    {L"Button", 45062, L"选择基准对象(&B)", kPush, 10, 132, 140, 24, 0},
+    {L"Static", 45063, L"!", WS_VISIBLE, 156, 136, 10, 16, 0},
+    {L"Static", 45064, L"", WS_VISIBLE, 170, 136, 260, 16, 0},
+    {L"Button", 45065, L"选择比较对象(&C)", kPush, 10, 162, 140, 24, 0},
+    {L"Static", 45066, L"!", WS_VISIBLE, 156, 166, 10, 16, 0},
+    {L"Static", 45067, L"", WS_VISIBLE, 170, 166, 260, 16, 0},
+    {L"Button", 45068, L"输出到文件(&O)", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 10, 196, 200, 20, 0},
+    {L"Button", 45069, L"插入到图形(&I)", WS_VISIBLE | BS_AUTORADIOBUTTON, 220, 196, 200, 20, 0},
+    {L"Static", 45071, L"输出文件:", WS_VISIBLE, 10, 222, 100, 16, 0},
+    {L"ComboBox", 45072, L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 10, 240, 330, 160, 0},
+    {L"Button", 45073, L"...", kPush, 350, 240, 70, 22, 0},
+    {L"Button", 45070, L"设置(&T)...", kPush, 10, 276, 100, 24, 0},
+    {L"Button", IDOK, L"确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 230, 276, 90, 24, 0},
+    {L"Button", IDCANCEL, L"取消", kPush, 330, 276, 90, 24, 0},
+};
+// 45040: the colour, linetype and layer of each class.
+const DWORD kOwnerDrawList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+const DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+const HxDlgItem kOverlapSettingsItems[] = {
+    {L"Static", -1, L"仅基准", WS_VISIBLE, 10, 14, 80, 16, 0},
+    {L"ComboBox", 45041, L"", kOwnerDrawList, 100, 10, 120, 200, 0},
+    {L"ComboBox", 45042, L"", kOwnerDrawList, 230, 10, 120, 200, 0},
+    {L"ComboBox", 45043, L"", kList, 360, 10, 120, 200, 0},
+    {L"Static", -1, L"仅比较", WS_VISIBLE, 10, 44, 80, 16, 0},
+    {L"ComboBox", 45044, L"", kOwnerDrawList, 100, 40, 120, 200, 0},
+    {L"ComboBox", 45045, L"", kOwnerDrawList, 230, 40, 120, 200, 0},
+    {L"ComboBox", 45046, L"", kList, 360, 40, 120, 200, 0},
+    {L"Static", -1, L"共有", WS_VISIBLE, 10, 74, 80, 16, 0},
+    {L"ComboBox", 45047, L"", kOwnerDrawList, 100, 70, 120, 200, 0},
+    {L"ComboBox", 45048, L"", kOwnerDrawList, 230, 70, 120, 200, 0},
+    {L"ComboBox", 45049, L"", kList, 360, 70, 120, 200, 0},
+    {L"Button", IDOK, L"确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 290, 110, 90, 24, 0},
+    {L"Button", IDCANCEL, L"取消", kPush, 390, 110, 90, 24, 0},
+};
+
 const HxDlgTemplate kTemplates[] = {
+    {kHxmdOverlapDialog, L"重叠比较", 0, 430, 310, kOverlapItems, int(std::size(kOverlapItems))},
+    {kHxmdOverlapSettingsDialog, L"重叠比较设置", 0, 490, 144, kOverlapSettingsItems, int(std::size(kOverlapSettingsItems))},
     {kHxmdApploadDialog, L"加载/卸载应用程序", 0, 610, 296, kApploadItems, int(std::size(kApploadItems))},
     {kHxmdApploadLoadedPage, L"", 0, 432, 192, kApploadLoadedItems, int(std::size(kApploadLoadedItems))},
     {kHxmdApploadHistoryPage, L"", 0, 432, 192, kApploadHistoryItems, int(std::size(kApploadHistoryItems))},
