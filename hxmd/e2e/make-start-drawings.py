@@ -53,7 +53,29 @@ def audit_drawing():
     return doc
 
 
+def refedit_drawing():
+    """Nested blocks for reference editing: INNER (a line) inside OUTER
+    (with a line of its own) inside TOP; TOP at 1000,0 and INNER at 0,0 in
+    model space."""
+    doc = ezdxf.new("R2018")
+    msp = doc.modelspace()
+    inner = doc.blocks.new("INNER")
+    inner.add_line((0, 0), (10, 0))
+    outer = doc.blocks.new("OUTER")
+    outer.add_blockref("INNER", (20, 0))
+    outer.add_line((0, 20), (10, 20))
+    top = doc.blocks.new("TOP")
+    top.add_blockref("OUTER", (0, 100))
+    msp.add_blockref("TOP", (1000, 0))
+    msp.add_blockref("INNER", (0, 0))
+    return doc
+
+
 def main():
+    for name in ("refedit-nested-save", "refedit-discard"):
+        path = case("refedit", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        refedit_drawing().saveas(path)
     path = case("audit", "audit-fix-writes-report")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     audit_drawing().saveas(path)

@@ -10,6 +10,9 @@ const unsigned kHxmdApploadDialog = 42650;
 const unsigned kHxmdApploadLoadedPage = 42651;
 const unsigned kHxmdApploadHistoryPage = 42652;
 const unsigned kHxmdStartupSuiteDialog = 42653;
+const unsigned kHxmdRefEditDialog = 42850;
+const unsigned kHxmdRefEditIdentifyPage = 42851;
+const unsigned kHxmdRefEditSettingsPage = 42852;
 const unsigned kHxmdOverlapDialog = 45053;
 const unsigned kHxmdOverlapSettingsDialog = 45040;
 

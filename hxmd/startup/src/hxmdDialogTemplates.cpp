@@ -115,7 +115,32 @@ const HxDlgItem kOverlapSettingsItems[] = {
     {L"Button", IDCANCEL, L"取消", kPush, 390, 110, 90, 24, 0},
 };
 
+// 42850: REFEDIT; its pages 42851 (identify) and 42852 (settings).
+const HxDlgItem kRefEditItems[] = {
+    {WC_TABCONTROLW, 42853, L"", WS_VISIBLE | WS_TABSTOP, 10, 10, 460, 300, 0},
+    {L"Button", IDOK, L"确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 190, 320, 90, 24, 0},
+    {L"Button", IDCANCEL, L"取消", kPush, 285, 320, 90, 24, 0},
+    {L"Button", 9, L"帮助(&H)", kPush, 380, 320, 90, 24, 0},
+};
+const HxDlgItem kRefEditIdentifyItems[] = {
+    {L"Static", 42863, L"参照名(&R):", WS_VISIBLE, 6, 6, 200, 16, 0},
+    {WC_TREEVIEWW, 42854, L"", kTree, 6, 24, 260, 180, 0},
+    {L"Static", 42862, L"预览:", WS_VISIBLE, 276, 6, 160, 16, 0},
+    {L"Static", 42858, L"", WS_VISIBLE | SS_BITMAP | WS_BORDER, 276, 24, 160, 160, 0},
+    {L"Static", 42855, L"", WS_VISIBLE, 6, 210, 430, 16, 0},
+    {L"Button", 42856, L"自动选择所有嵌套的对象(&A)", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 6, 232, 300, 20, 0},
+    {L"Button", 42857, L"提示选择嵌套的对象(&P)", WS_VISIBLE | BS_AUTORADIOBUTTON, 6, 254, 300, 20, 0},
+};
+const HxDlgItem kRefEditSettingsItems[] = {
+    {L"Button", 42859, L"创建唯一图层、样式和块名(&C)", kCheck, 6, 10, 400, 20, 0},
+    {L"Button", 42860, L"显示属性定义以供编辑(&D)", kCheck, 6, 36, 400, 20, 0},
+    {L"Button", 42861, L"锁定不在工作集中的对象(&L)", kCheck, 6, 62, 400, 20, 0},
+};
+
 const HxDlgTemplate kTemplates[] = {
+    {kHxmdRefEditDialog, L"参照编辑", 0, 480, 354, kRefEditItems, int(std::size(kRefEditItems))},
+    {kHxmdRefEditIdentifyPage, L"", 0, 444, 280, kRefEditIdentifyItems, int(std::size(kRefEditIdentifyItems))},
+    {kHxmdRefEditSettingsPage, L"", 0, 444, 280, kRefEditSettingsItems, int(std::size(kRefEditSettingsItems))},
     {kHxmdOverlapDialog, L"重叠比较", 0, 430, 310, kOverlapItems, int(std::size(kOverlapItems))},
     {kHxmdOverlapSettingsDialog, L"重叠比较设置", 0, 490, 144, kOverlapSettingsItems, int(std::size(kOverlapSettingsItems))},
     {kHxmdApploadDialog, L"加载/卸载应用程序", 0, 610, 296, kApploadItems, int(std::size(kApploadItems))},

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "OdString.h"
+
+class HxApRefEditWorkingSet;
 
 // Repeats the command that runs now when it ends (MULTIPLE).
 class HxApCommandRepeat {
@@ -34,10 +37,18 @@ class HxApEditorContext {
   void setFileDialogsOnCommandLine(bool on) { m_fileDialogsOnCommandLine = on; }
 
   HxApCommandRepeat* commandRepeat() { return &m_repeat; }
+  // The document's reference-edit working set; made on request.
+  HxApRefEditWorkingSet* refEditWorkingSet(bool create);
+
+  HxApEditorContext();
+  ~HxApEditorContext();
+  HxApEditorContext(const HxApEditorContext&) = delete;
+  HxApEditorContext& operator=(const HxApEditorContext&) = delete;
 
  private:
   std::map<std::wstring, std::wstring> m_values;
   bool m_commandLineOnce = false;
   bool m_fileDialogsOnCommandLine = false;
   HxApCommandRepeat m_repeat;
+  std::unique_ptr<HxApRefEditWorkingSet> m_refEdit;
 };

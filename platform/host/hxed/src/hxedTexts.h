@@ -22,6 +22,7 @@ inline constexpr const wchar_t* kSelectObjects = L"Select objects: ";
 inline constexpr const wchar_t* kRemoveObjects = L"Remove objects: ";
 inline constexpr const wchar_t* kSelectObject = L"Select object: ";
 inline constexpr const wchar_t* kSnapOf = L"of ";
+inline constexpr const wchar_t* kSelectNestedObjects = L"\nSelect nested objects: ";
 
 // Messages of refused answers; the prompt is shown again after them.
 inline constexpr const wchar_t* kNeedPoint = L"Point or option keyword required.\n";

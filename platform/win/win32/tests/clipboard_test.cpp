@@ -37,8 +37,10 @@ TEST(Clipboard, FormatsComeBackInOrderAndTextConverts) {
   ASSERT_GT(GetClipboardFormatNameW(mine, name, 64), 0);
   EXPECT_STREQ(name, L"Test.Format");
 
-  // Only an opened clipboard takes data.
-  EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, textBlock(L"x")), nullptr);
+  // Only an opened clipboard takes data; refused memory stays the caller's.
+  HGLOBAL refused = textBlock(L"x");
+  EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, refused), nullptr);
+  EXPECT_EQ(GlobalFree(refused), nullptr);
   ASSERT_TRUE(OpenClipboard(nullptr));
   ASSERT_TRUE(EmptyClipboard());
   HGLOBAL data = GlobalAlloc(GHND, 4);
