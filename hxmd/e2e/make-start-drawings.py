@@ -71,7 +71,24 @@ def refedit_drawing():
     return doc
 
 
+def chspace_drawing():
+    """A layout with one floating viewport at 1:10: the sheet's 100 by 100
+    square centred on 100,100 shows model space around 50,50. Model space
+    holds a circle; paper space a short line across the viewport."""
+    doc = ezdxf.new("R2018")
+    doc.modelspace().add_circle((50, 50), 10)
+    layout = doc.layouts.get("Layout1")
+    layout.reset_main_viewport()
+    layout.add_viewport(center=(100, 100), size=(100, 100), view_center_point=(50, 50), view_height=1000)
+    layout.add_line((95, 100), (105, 100))
+    return doc
+
+
 def main():
+    for name in ("chspace-model-to-paper", "chspace-paper-to-model"):
+        path = case("chspace", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        chspace_drawing().saveas(path)
     for name in ("refedit-nested-save", "refedit-discard"):
         path = case("refedit", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -350,7 +350,9 @@ TEST_F(RefEdit, ConfirmationAndDiscard) {
     host.answerMessageBoxes({c.box});
     HxEdRunResult r = host.run(L"REFCLOSE", {c.choice});
     EXPECT_EQ(ws->isEditActive(), c.stillActive) << c.name;
-    if (c.box != IDOK) EXPECT_TRUE(contains(r.transcript, L"*取消*")) << c.name;
+    if (c.box != IDOK) {
+      EXPECT_TRUE(contains(r.transcript, L"*取消*")) << c.name;
+    }
     EXPECT_EQ(entitiesOf(inner).size(), c.innerObjects) << c.name;
     if (ws->isEditActive()) {
       host.answerMessageBoxes({IDOK});

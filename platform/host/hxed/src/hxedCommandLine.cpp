@@ -20,6 +20,7 @@
 #include "hxedSession.h"
 #include "hxedTexts.h"
 #include "HxEdDisplayLog.h"
+#include "DbDatabase.h"
 
 using namespace hxed;
 
@@ -142,6 +143,13 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   if (transparent && !(flags & kCmdTransparent)) {
     print(text::kNotTransparent);
     return RTREJ;
+  }
+  if (flags & kCmdNoTileMode) {
+    OdDbDatabase* db = hxed::currentDatabase();
+    if (db && db->getTILEMODE()) {
+      print(text::kNotInModelTab);
+      return RTREJ;
+    }
   }
   Session& s = session();
   Session::Running r;

@@ -10,6 +10,7 @@ inline constexpr const wchar_t* kUnknownCommand =
     L"Unknown command \"%s\".  Type a command name, a system variable name or a LISP expression in parentheses.\n";
 inline constexpr const wchar_t* kCancel = L"*Cancel*\n";
 inline constexpr const wchar_t* kLispUnavailable = L"LISP is not available: %s\n";
+inline constexpr const wchar_t* kNotInModelTab = L"** Command not allowed in Model Tab **\n";
 inline constexpr const wchar_t* kNotTransparent = L"** That command may not be invoked transparently **\n";
 inline constexpr const wchar_t* kCommandFailed = L"Command %s failed: %s\n";
 inline constexpr const wchar_t* kEndOfInputLoop = L"hxad: input ended but the command %s keeps asking\n";

@@ -440,6 +440,15 @@ OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return m_pImpl->paperSpace;
 
 OdDbObjectId OdDbDatabase::currentSpaceId() const {
   if (getTILEMODE() != 0) return m_pImpl->modelSpace;
+  // A floating viewport active in the layout: its model space is current.
+  if (OdDbObject* l = oddbRawObject(currentLayoutId())) {
+    const OdDbLayout* layout = static_cast<OdDbLayout*>(l);
+    OdDbObjectId active = layout->activeViewportId();
+    if (!active.isNull() && !active.isErased()) {
+      OdDbObjectIdArray vps = layout->getViewportArray();
+      if (vps.size() > 1 && active != vps[0] && vps.contains(active)) return m_pImpl->modelSpace;
+    }
+  }
   return m_pImpl->paperSpace;
 }
 
