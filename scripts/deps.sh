@@ -11,6 +11,7 @@ packages=(
   libegl-dev libopengl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   hershey-fonts-data fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei fonts-arphic-uming
   libedit-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
 )
 missing=()
 for p in "${packages[@]}"; do

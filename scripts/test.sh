@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole test suite.
+# Builds everything as CI does (AddressSanitizer and UndefinedBehaviorSanitizer,
+# warnings as errors: the "ci" preset of CMakePresets.json, in build/ci) and
+# runs the whole test suite. HX_JOBS sets the parallel jobs (default: the
+# number of processors).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-build="$root/build/asan"
-jobs="$(nproc)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHX_SANITIZE=ON -DHX_TESTS=ON >/dev/null
-cmake --build "$build" -j "$jobs"
-cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 900
+jobs="${HX_JOBS:-$(nproc)}"
+cd "$root"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"

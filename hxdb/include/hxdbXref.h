@@ -31,7 +31,14 @@ HXDB_API OdResult hxdbUnloadXrefs(OdDbDatabase* db, const OdDbObjectIdArray& blo
 HXDB_API OdResult hxdbReloadXrefs(OdDbDatabase* db, const OdDbObjectIdArray& blockIds, bool flag);
 HXDB_API OdResult hxdbBindXrefs(OdDbDatabase* db, const OdDbObjectIdArray& blockIds, bool insertBind,
                                 bool allowUnresolved, bool quiet);
-HXDB_API OdResult hxdbXBindXrefs(OdDbDatabase* db, OdDbObjectIdArray recordIds, bool flag, bool unused);
+// Binds single records of references (layers, linetypes, styles, blocks)
+// into the drawing: with insertBind by their plain names (merged into a
+// record of that name), else as "ref$N$name"; the second flag has no
+// effect. A null database is the working one; no ids: eInvalidInput.
+HXDB_API OdResult hxdbXBindXrefs(OdDbDatabase* db, OdDbObjectIdArray recordIds, bool insertBind, bool unused);
 HXDB_API OdResult hxdbGetHostDwgXrefGraph(OdDbDatabase* db, OdDbXrefGraph& graph, int includeGhosts);
+// The file a database was read from when it holds the content of an
+// external reference (its xrefBlockId is set), else null; the text lives
+// as long as that database.
 HXDB_API const wchar_t* hxdbOriginalXrefFullPathFor(OdDbDatabase* db);
 HXDB_API bool hxdbGetXrefNeedReloadList(OdDbDatabase* db, OdDbObjectIdArray& blockIds);

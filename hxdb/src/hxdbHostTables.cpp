@@ -24,6 +24,11 @@ void hxdbFillHostTables() {
   lisp.handEnt = &hxdbHandEnt;
   lisp.tblSearch = &hxdbTblSearch;
   lisp.tblNext = &hxdbTblNext;
+  lisp.tblObjName = &hxdbTblObjName;
+  lisp.regApp = &hxdbRegApp;
+  lisp.snValid = &hxdbSNValid;
+  lisp.xdRoom = &hxdbXdRoom;
+  lisp.xdSize = &hxdbXdSize;
   hxlispSetDbApi(&lisp);
 
   static const HxDbHelperTable host = {&hxdbDisToF, &hxdbAngToF, &hxdbRToS, &hxdbAngToS, &hxdbEntGet};

@@ -167,24 +167,12 @@ OdResult hxdbBindXrefs(OdDbDatabase* db, const OdDbObjectIdArray& blockIds, bool
   return result;
 }
 
-OdResult hxdbXBindXrefs(OdDbDatabase* db, OdDbObjectIdArray recordIds, bool, bool) {
+OdResult hxdbXBindXrefs(OdDbDatabase* db, OdDbObjectIdArray recordIds, bool insertBind, bool) {
   db = orWorking(db);
   if (!db || recordIds.isEmpty()) return eInvalidInput;
-  // Each dependent record ("reference|name") becomes a record of the host
-  // ("reference$0$name").
-  for (const auto& id : recordIds) {
-    OdDbSymbolTableRecordPtr rec;
-    if (hxdb::openTyped(id, rec, OdDb::kForWrite) != eOk) continue;
-    OdString name = rec->getName();
-    int bar = name.find(L'|');
-    if (bar <= 0) continue;
-    try {
-      rec->setName(name.left(bar) + L"$0$" + name.mid(bar + 1));
-    } catch (const OdError& e) {
-      return e.code();
-    }
-  }
-  return eOk;
+  // The drawing's own bind of single records: renamed, made independent of
+  // the reference, with the dependent records they use.
+  return hxdbBindSymbolTableRecords(db, recordIds, insertBind);
 }
 
 OdResult hxdbGetHostDwgXrefGraph(OdDbDatabase* db, OdDbXrefGraph& graph, int includeGhosts) {
@@ -193,10 +181,10 @@ OdResult hxdbGetHostDwgXrefGraph(OdDbDatabase* db, OdDbXrefGraph& graph, int inc
   return eOk;
 }
 
-const wchar_t* hxdbOriginalXrefFullPathFor(OdDbDatabase*) {
-  // Reference content is copied into its host block: no database of its
-  // own stands for a reference here.
-  return nullptr;
+const wchar_t* hxdbOriginalXrefFullPathFor(OdDbDatabase* db) {
+  if (!db || db->xrefBlockId().isNull()) return nullptr;
+  // The text lives as long as the reference's database.
+  return db->originalFileName().c_str();
 }
 
 bool hxdbGetXrefNeedReloadList(OdDbDatabase* db, OdDbObjectIdArray& blockIds) {

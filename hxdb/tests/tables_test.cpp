@@ -360,4 +360,45 @@ TEST_F(LispThroughTables, ConversionsAndEntities) {
   EXPECT_STREQ(buf, L"1'-3 1/2\"");
 }
 
+TEST_F(LispThroughTables, TableFunctionsInEveryForm) {
+  for (const wchar_t* name : {L"A", L"B"}) {
+    OdDbLayerTablePtr t = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbLayerTableRecordPtr l = OdDbLayerTableRecord::createObject();
+    l->setName(name);
+    t->add(l);
+  }
+  struct Case {
+    const wchar_t* expr;
+    const wchar_t* value;
+  } cases[] = {
+      // A record's entity name; a block's is that of its block begin.
+      {L"(cdr (assoc 2 (entget (tblobjname \"LAYER\" \"a\"))))", L"\"A\""},
+      {L"(cdr (assoc 0 (entget (tblobjname \"Block\" \"*model_space\"))))", L"\"BLOCK\""},
+      {L"(eq (tblobjname \"STYLE\" \"Standard\") (cdr (assoc -1 (tblsearch \"STYLE\" \"Standard\"))))", L"T"},
+      {L"(tblobjname \"LAYER\" \"none\")", L"nil"},
+      {L"(tblobjname \"TABLE\" \"x\")", L"nil"},
+      {L"(tblobjname \"LAYER\" \"\")", L"nil"},
+      {L"(tblobjname \"LAYER\")", L"error: too few arguments"},
+      {L"(tblobjname \"LAYER\" 1)", L"error: bad argument type: stringp: 1"},
+      // A search that sets the cursor: the walk goes on after the record.
+      {L"(progn (tblsearch \"LAYER\" \"A\" T) (cdr (assoc 2 (tblnext \"LAYER\"))))", L"\"B\""},
+      {L"(progn (tblsearch \"LAYER\" \"0\") (cdr (assoc 2 (tblnext \"LAYER\" T))))", L"\"0\""},
+      {L"(cdr (assoc 2 (tblnext \"LAYER\")))", L"\"A\""},
+      {L"(tblsearch \"BLOCK\" \"*Model_Space\")", L"nil"},
+      // Application names, symbol names and the room for extended data.
+      {L"(regapp \"HXAPP\")", L"\"HXAPP\""},
+      {L"(regapp \"HXAPP\")", L"nil"},
+      {L"(snvalid \"a|b\")", L"nil"},
+      {L"(snvalid \"a|b\" 1)", L"T"},
+      {L"(snvalid \"a<b\" 1)", L"nil"},
+      {L"(snvalid \"Walls 2\")", L"T"},
+      {L"(progn (entmake '((0 . \"POINT\") (10 1.0 2.0 0.0))) (xdroom (entlast)))", L"16384"},
+      {L"(xdsize '((-3 (\"ABC\" (1070 . 1)))))", L"10"},
+      {L"(xdsize '(-3 (\"ABC\" (1070 . 1))))", L"10"},
+      {L"(xdsize '((\"ABC\" (1070 . 1)) (\"DE\" (1000 . \"xy\"))))", L"22"},
+      {L"(xdsize '((1070 . 1)))", L"error: bad DXF group: (-3 (1070 . 1))"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eval(c.expr), c.value) << odToUtf8(c.expr);
+}
+
 }  // namespace

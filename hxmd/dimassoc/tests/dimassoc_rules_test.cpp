@@ -122,7 +122,9 @@ TEST_F(DimAssocRules, PointsReactorsAndErasure) {
     });
     EXPECT_EQ(countOf(r.transcript, kMessage), c.messages) << c.name;
     EXPECT_EQ(id.isErased(), c.erased) << c.name;
-    if (!c.erased) EXPECT_EQ(OdDbDimAssocPtr(OdDbDimAssoc::cast(id.openObject().get()))->assocFlag(), c.pointsLeft) << c.name;
+    if (!c.erased) {
+      EXPECT_EQ(OdDbDimAssocPtr(OdDbDimAssoc::cast(id.openObject().get()))->assocFlag(), c.pointsLeft) << c.name;
+    }
     // The dictionary held the association alone: it goes with it.
     EXPECT_EQ(dict.isErased(), c.erased) << c.name;
     EXPECT_EQ(holds(line, id), c.lineHolds) << c.name;

@@ -4,6 +4,9 @@
 // border.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxDocking.h"
 
 class AFX_EXT_CLASS CHorizontalPaneFrameWndEx : public CMultiPaneFrameWnd {
@@ -35,3 +38,5 @@ class AFX_EXT_CLASS CHorizontalPaneFrameWndEx : public CMultiPaneFrameWnd {
   int m_nMinTrackWidth;
   int m_nMinTrackHeight;
 };
+
+#pragma GCC visibility pop

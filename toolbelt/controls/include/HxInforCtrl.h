@@ -3,6 +3,9 @@
 // the header strip collapses or expands the body.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxWin.h"
 
 class AFX_EXT_CLASS CHxInforCtrl : public CWnd {
@@ -26,3 +29,5 @@ class AFX_EXT_CLASS CHxInforCtrl : public CWnd {
   CFont m_boldFont;
   CFont m_headingFont;
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 // with one colour transparent.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxCtrls.h"
 
 class AFX_EXT_CLASS CHxPreviewStatic : public CStatic {
@@ -30,3 +33,5 @@ class AFX_EXT_CLASS CHxPreviewBitmapCtrlDPIImpl : public CHxPreviewBitmapCtrlDPI
   void DrawPreview(CDC* dc, CRect& rect) override;
   void SetTranColor(const COLORREF& color) { m_clrTransparent = color; }
 };
+
+#pragma GCC visibility pop

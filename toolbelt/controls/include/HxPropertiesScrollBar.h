@@ -2,6 +2,9 @@
 // whose thumb maps to the list box's top index.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxCtrls.h"
 
 class AFX_EXT_CLASS CHxPropertiesScrollBar : public CStatic {
@@ -65,3 +68,5 @@ class AFX_EXT_CLASS CHxPropertiesScrollBar : public CStatic {
   int m_nMaxTopIndex = 0;
   int m_nHover = 0;
 };
+
+#pragma GCC visibility pop

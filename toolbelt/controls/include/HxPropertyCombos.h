@@ -5,6 +5,9 @@
 // is not being edited.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "HxUiMRUCombo.h"
 #include "OdArray.h"
 
@@ -182,3 +185,5 @@ class AFX_EXT_CLASS CHxLineWeightStatic : public CHxGenStatic {
  public:
   void DrawItem(LPDRAWITEMSTRUCT dis) override;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // documents, the editor and system variables is CHxRxPaletteSetManager.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "HxUiPalette.h"
 
 class OdDbDatabase;
@@ -61,3 +64,5 @@ class CHxRxObjectSet {
   virtual void documentDestroyed(const wchar_t* fileName) = 0;
   virtual void documentToBeDeactivated(HxApDocument* doc) = 0;
 };
+
+#pragma GCC visibility pop

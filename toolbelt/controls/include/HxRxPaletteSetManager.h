@@ -7,6 +7,9 @@
 // it when it unloads; nothing else deletes it.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <vector>
 
 #include "HxRxPaletteSet.h"
@@ -98,3 +101,5 @@ class AFX_EXT_CLASS CHxRxPaletteSetManager : public Singleton<CHxRxPaletteSetMan
 // The one instance lives in the library.
 template <>
 CHxRxPaletteSetManager* Singleton<CHxRxPaletteSetManager>::ms_Singleton;
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // The box sizes its height to its texts; the caller sets the width.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <vector>
 
 #include "HxUiDialog.h"
@@ -88,3 +91,5 @@ class AFX_EXT_CLASS CHxSelectMessageboxDlg : public CHxUiDialog {
   bool m_noItem = false;
   HxDlgTemplate m_template{};
 };
+
+#pragma GCC visibility pop

@@ -2,6 +2,9 @@
 // selection and leaves each cell to a derived class.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxCtrls.h"
 
 class AFX_EXT_CLASS CHxSelfDrawingListCtrl : public CListCtrl {
@@ -13,3 +16,5 @@ class AFX_EXT_CLASS CHxSelfDrawingListCtrl : public CListCtrl {
   virtual void DrawSubItem(int item, int subItem, LVCOLUMN& column, CRect& rect, CDC* dc) {}
   BOOL m_bShowSelection = TRUE;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // key below "Dialogs".
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 #include <memory>
 
@@ -94,3 +97,5 @@ class AFX_EXT_CLASS CHxUiCmdDialog : public CHxUiDialog {
   std::map<int, std::unique_ptr<Layout>> m_layouts;
   CHxEdRegistry m_key;
 };
+
+#pragma GCC visibility pop

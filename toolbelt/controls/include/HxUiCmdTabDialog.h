@@ -4,6 +4,9 @@
 // command dialogs keep it (HxUiCmdDialog.h).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 #include <memory>
 
@@ -110,3 +113,5 @@ class AFX_EXT_CLASS CHxUiCmdTabChildDialog : public CHxUiTabChildDialog {
   int m_lastWidth = 0, m_lastHeight = 0;
   HxPercentLayouts m_layouts;
 };
+
+#pragma GCC visibility pop

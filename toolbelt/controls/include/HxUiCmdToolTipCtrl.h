@@ -2,6 +2,9 @@
 // framework's tip colours, margins of 5 pixels and a 300 ms delay.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "HxUiControls.h"
 
 class AFX_EXT_CLASS CHxUiCmdToolTipCtrl : public CHyToolTipCtrl {
@@ -14,3 +17,5 @@ class AFX_EXT_CLASS CHxUiCmdToolTipCtrl : public CHyToolTipCtrl {
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   DECLARE_MESSAGE_MAP()
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // window; afterwards it brings the same windows back.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxDialog.h"
 
 class AFX_EXT_CLASS CHxUiPropertyPage : public CPropertyPage {
@@ -31,3 +34,5 @@ class AFX_EXT_CLASS CHxUiPropertyPage : public CPropertyPage {
   void MakeDialogsVisible(int show);
   DECLARE_MESSAGE_MAP()
 };
+
+#pragma GCC visibility pop

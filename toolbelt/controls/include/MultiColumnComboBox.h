@@ -4,6 +4,9 @@
 // entry's own string is the row's first cell.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxCtrls.h"
 
 class AFX_EXT_CLASS CMultiColumnComboBox : public CComboBox {
@@ -54,3 +57,5 @@ class AFX_EXT_CLASS CMultiColumnComboBox : public CComboBox {
   CStringArray m_scratch;
   void clearRows();
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 // display-property record of every committed change.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "HxPropertiesScrollBar.h"
 #include "HxUiControls.h"
 #include "OdArray.h"
@@ -191,3 +194,5 @@ class AFX_EXT_CLASS CPropListBox : public CHyUiListBox {
   static CFont* m_s_pThinFont;
   static int m_s_nInstanceCount;
 };
+
+#pragma GCC visibility pop

@@ -10,6 +10,9 @@
 // it commits nothing, and it goes before the value is read anew.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "PropListSubItem.h"
 
 class AFX_EXT_CLASS CHxPropertyColorComboBox : public CPropListSubItem {
@@ -170,3 +173,5 @@ class AFX_EXT_CLASS CHxPropertyComboboxButton : public CPropListSubItem {
   int m_nExtra = -1;
   bool m_bRefill = true;
 };
+
+#pragma GCC visibility pop

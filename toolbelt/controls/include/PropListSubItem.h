@@ -7,6 +7,9 @@
 // Also here: the editors built on a text field.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "BtnST.h"
 #include "GiVariant.h"
 #include "HxPropertyCombos.h"
@@ -262,3 +265,5 @@ class AFX_EXT_CLASS CHxPropertySpinButton : public CHxPropertyEditTButton {
   bool m_bMarked = false;
   double m_marked[3] = {0, 0, 0};
 };
+
+#pragma GCC visibility pop

@@ -12,6 +12,9 @@
 // keeps but never creates.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxCtrls.h"
 #include "PropTreeItem.h"
 
@@ -220,3 +223,5 @@ class AFX_EXT_CLASS CPropTree : public CWnd {
   static CFont* s_pThinFont;
   static CPropTreeItem* s_pFound;
 };
+
+#pragma GCC visibility pop

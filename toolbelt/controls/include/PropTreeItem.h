@@ -8,6 +8,9 @@
 // kinds' GetItemValue, the combo kinds' text) are pointer-sized.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AfxWin.h"
 
 class CDC;
@@ -123,3 +126,5 @@ class AFX_EXT_CLASS CPropTreeItem {
   CPropTreeItem* m_pVis = nullptr;
   CPropTreeItem* m_pPreVis = nullptr;
 };
+
+#pragma GCC visibility pop

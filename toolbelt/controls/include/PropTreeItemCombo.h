@@ -6,6 +6,9 @@
 // its combo window is created.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "MultiColumnComboBox.h"
 #include "PropTree.h"
 
@@ -93,3 +96,5 @@ class AFX_EXT_CLASS CPropTreeItemMulCombo : public CMultiColumnComboBox, public 
   LONG m_lDropDownHeight = 200;
   CWnd* m_pNotify = nullptr;
 };
+
+#pragma GCC visibility pop

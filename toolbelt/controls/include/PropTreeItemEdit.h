@@ -5,6 +5,9 @@
 // of the tree's list window with the item's control id, and reused.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "PropTree.h"
 
 class AFX_EXT_CLASS CPropTreeItemEdit : public CEdit, public CPropTreeItem {
@@ -181,3 +184,5 @@ class AFX_EXT_CLASS CPropTreeItemEditSpinWnd : public CWnd, public CPropTreeItem
   int m_nLower = 0;
   int m_nUpper = 0;
 };
+
+#pragma GCC visibility pop

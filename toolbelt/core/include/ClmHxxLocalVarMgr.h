@@ -2,6 +2,9 @@
 // name or an entity pointer, cleaned up when the guard ends.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "resbuf.h"
 
 class OdDbEntity;
@@ -33,3 +36,5 @@ class ClmHxxLocalVarMgr {
   resbuf** m_list = nullptr;
   OdDbEntity** m_entity = nullptr;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // when redo brings it again.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 #include <vector>
 
@@ -105,3 +108,5 @@ class CTypeDocReactor : public HxApDocManagerReactor {
   CTypeDatabaseReactor m_dbReactor;
   CTypeEditorReactor m_edReactor;
 };
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 // for the enumerations, when reading stopped early).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "OdArray.h"
 #include "OdString.h"
 
@@ -30,3 +33,5 @@ bool hxedSetColorPromptEx(wchar_t* prefix, OdCmColor& color, bool allowByLayerBl
                           bool allowNegative);
 // The colour prompt with a given default text (null: the current colour).
 bool hxedSetColorPromptExt(const wchar_t* defaultText, OdCmColor& color, bool allowByLayerBlock);
+
+#pragma GCC visibility pop

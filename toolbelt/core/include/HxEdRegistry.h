@@ -4,6 +4,9 @@
 // value name) relative to the accessor's key.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AtlStr.h"
 #include "Win32Registry.h"
 
@@ -96,3 +99,5 @@ class CHxEdRegistry {
   wchar_t* m_path = nullptr;
   CHxAutoSetLocale m_locale;
 };
+
+#pragma GCC visibility pop

@@ -10,6 +10,9 @@
 // mode 1 key.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 #include <mutex>
 
@@ -122,3 +125,5 @@ class HxGlobalVarManager : public HxApDocManagerReactor {
   static HxGlobalVarManager* _pInstance;
   static std::recursive_mutex _Mutex;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // resource library hxadkwlres.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "OdString.h"
 
 // Module handle of toolbeltres, loaded on first demand from the folder of
@@ -28,3 +31,5 @@ OdString tbLoadKeywords(unsigned int id, const wchar_t* defaultText);
 // folder of the utility library), and forgetting a loaded handle.
 void tbSetResourceFolder(const wchar_t* folder);
 void tbForgetResources();
+
+#pragma GCC visibility pop

@@ -2,6 +2,9 @@
 // inversion of the factorised matrix.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <vector>
 
 class CMatrix {
@@ -41,3 +44,5 @@ class CMatrix {
 };
 
 CMatrix multiply(const CMatrix& a, const CMatrix& b);
+
+#pragma GCC visibility pop

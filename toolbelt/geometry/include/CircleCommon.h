@@ -4,6 +4,9 @@
 // the circle's centre and the normal of its plane.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "GePoint3d.h"
 #include "GePoint3dArray.h"
 #include "GeVector3d.h"
@@ -37,3 +40,5 @@ int getPolylineTTRInfor(const OdDb2dPolyline* polyline, const OdGePoint3d& p1, c
                         const OdGePoint3d& p2, double radius, OdGePoint3d& centre, OdGeVector3d& normal);
 
 }  // namespace CircleCommon
+
+#pragma GCC visibility pop

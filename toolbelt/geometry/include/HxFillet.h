@@ -9,6 +9,9 @@
 // direction, second tangency point and direction.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "GePoint3d.h"
 #include "GePoint3dArray.h"
 #include "GeTol.h"
@@ -117,3 +120,5 @@ int spline_spline_fillet(const OdDbSpline* s1, const OdGePoint3d& p1, const OdDb
                          const double& radius, HX_FILLET_OUT);
 int spline_spline_filletEx(const OdDbSpline* s1, const OdGePoint3d& p1, const OdDbSpline* s2, const OdGePoint3d& p2,
                            const double& radius, HX_FILLET_OUT);
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // converted to and from the polyline's own coordinate system).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbPolyline.h"
 #include "GeCompositeCurve3d.h"
 #include "GeCurve3d.h"
@@ -102,3 +105,5 @@ class Hxed3dPolyLine {
   OdResult getVertexAt(unsigned int index, OdDb3dPolylineVertex*& vertex) const;
   OdDb3dPolyline* m_polyline;
 };
+
+#pragma GCC visibility pop

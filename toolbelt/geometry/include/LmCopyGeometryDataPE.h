@@ -4,6 +4,9 @@
 // widths) as it was. Attached to ten curve classes by RegCopyGDFromPE.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "RxObject.h"
 #include "SmartPtr.h"
 
@@ -44,3 +47,5 @@ LM_COPY_GEOMETRY_CLASS(Lm3dPolylineCopyGeometry)
 void RegCopyGDFromPE();
 // Detaches and deletes them, then the class.
 void UnregCopyGDFromPE();
+
+#pragma GCC visibility pop

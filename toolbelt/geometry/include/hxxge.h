@@ -3,6 +3,9 @@
 // of points and intersections (polyline parameters count segments).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbEnums.h"
 #include "GePoint3d.h"
 #include "GePoint3dArray.h"
@@ -25,3 +28,5 @@ OdResult hxIntersectWith(const OdDbEntity* entity, const OdDbEntity* other, OdDb
 OdResult hxIntersectWith(const OdDbEntity* entity, const OdDbEntity* other, OdDb::Intersect type,
                          const OdGePlane& plane, OdArray<double>& params, int thisGsMarker = 0,
                          int otherGsMarker = 0);
+
+#pragma GCC visibility pop

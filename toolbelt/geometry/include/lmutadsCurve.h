@@ -4,6 +4,9 @@
 // Geometry curves made here are new objects the caller deletes.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AtlStr.h"
 #include "DbObjectId.h"
 #include "GePoint3d.h"
@@ -67,3 +70,5 @@ int hxedDist2Point(double distance, const double base[3], const double toward[3]
 int hxedDist2Point(const wchar_t* distance, const double base[3], const double toward[3], double result[3]);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

@@ -204,16 +204,21 @@ OdResult eraseVertex(OdResult opened, V*& v) {
   return r;
 }
 
-// Inserts a new vertex after the vertex before (first for a null id).
-template <class P, class VPtr>
-OdResult insertVertex(P* polyline, const OdDbObjectId& before, VPtr& v) {
+// Inserts a new vertex right after the open vertex before (first for
+// null), which is closed. The vertex itself names the place, so this also
+// works for a polyline outside a database, whose vertices have no ids. On
+// failure the new vertex is dropped.
+template <class P, class V, class VPtr>
+OdResult insertVertex(P* polyline, V*& before, VPtr& v) {
+  OdResult r = eOk;
   try {
-    polyline->insertVertexAt(before, v);
+    polyline->insertVertexAt(before, v.get());
   } catch (const OdError& e) {
-    return e.code();
+    r = e.code();
   }
-  v->close();
-  return eOk;
+  closeVertex(before);
+  if (r == eOk) v->close();
+  return r;
 }
 
 bool toEcs(const OdGePoint3d& w, const OdGeVector3d& normal, OdGePoint3d& ecs) {
@@ -322,10 +327,9 @@ OdResult Hxed2dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& poin
   if (!m_source) return eInvalidInput;
   OdGePoint3d ecs;
   if (!toEcs(point, m_source->normal(), ecs)) return eInvalidInput;
-  OdDbObjectId before;
+  OdDb2dVertex* prev = nullptr;
   if (index > 0) {
-    OdDb2dVertex* prev = nullptr;
-    OdResult r = readVertex(getVertexAt(index - 1, prev), prev, [&](OdDb2dVertex& x) { before = x.objectId(); });
+    OdResult r = getVertexAt(index - 1, prev);
     if (r != eOk) return r;
   }
   OdDb2dVertexPtr v = OdDb2dVertex::createObject();
@@ -333,7 +337,7 @@ OdResult Hxed2dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& poin
   v->setBulge(bulge);
   v->setStartWidth(startWidth);
   v->setEndWidth(endWidth);
-  return insertVertex(const_cast<OdDb2dPolyline*>(m_source), before, v);
+  return insertVertex(const_cast<OdDb2dPolyline*>(m_source), prev, v);
 }
 
 OdResult Hxed2dPolyLine::removeVertexAt(unsigned int index) {
@@ -384,16 +388,14 @@ OdResult Hxed3dPolyLine::setPointAt(unsigned int index, const OdGePoint3d& point
 
 OdResult Hxed3dPolyLine::addVertexAt(unsigned int index, const OdGePoint3d& point) {
   if (!m_polyline) return eInvalidInput;
-  OdDbObjectId before;
+  OdDb3dPolylineVertex* prev = nullptr;
   if (index > 0) {
-    OdDb3dPolylineVertex* prev = nullptr;
-    OdResult r =
-        readVertex(getVertexAt(index - 1, prev), prev, [&](OdDb3dPolylineVertex& x) { before = x.objectId(); });
+    OdResult r = getVertexAt(index - 1, prev);
     if (r != eOk) return r;
   }
   OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::createObject();
   v->setPosition(point);
-  return insertVertex(m_polyline, before, v);
+  return insertVertex(m_polyline, prev, v);
 }
 
 OdResult Hxed3dPolyLine::removeVertexAt(unsigned int index) {

@@ -232,14 +232,17 @@ bool AcDbPolyline2AcDb3dPolyline(const OdDbPolyline* polyline, OdDb3dPolyline*& 
 OdResult makePolyLineOpen(OdDb2dPolyline* polyline) {
   if (!polyline) return eInvalidInput;
   if (!polyline->isClosed()) return eOk;
-  Hxed2dPolyLine w;
-  w.Set(polyline, nullptr);
-  OdDb2dVertex* first = nullptr;
-  OdResult r = w.getVertexAt(0, first);
-  if (r != eOk) return eInvalidInput;
+  // The first vertex, read as it is: by id in a database, the vertex object
+  // itself outside one. The polyline's segments play no part, so a
+  // polyline of coincident points opens like any other.
+  OdDbObjectIteratorPtr it = polyline->vertexIterator();
+  if (it->done()) return eInvalidInput;
+  OdDbEntityPtr first = it->entity(OdDb::kForRead);
+  if (first.isNull()) return eInvalidInput;
   OdDb2dVertexPtr copy = OdDb2dVertex::cast(first->clone());
   first->close();
-  first->release();
+  first.release();
+  if (copy.isNull()) return eInvalidInput;
   try {
     copy->setBulge(0.0);
     polyline->makeOpen();

@@ -6,6 +6,9 @@
 // with kOdRxObjAttach).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbObjectId.h"
 #include "OdArray.h"
 #include "OdString.h"
@@ -47,3 +50,5 @@ OdDbAnnotationScale* getObjectCurrentAnnotataiveScale(const OdDbObject* object);
 OdDbAnnotationScale* getObjectDefAnnotataiveScale(const OdDbObject* object);
 // Default factor divided by current factor; 1.0 when either is missing.
 double getObjectCurrentScale(const OdDbObject* object);
+
+#pragma GCC visibility pop

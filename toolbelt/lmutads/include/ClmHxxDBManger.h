@@ -2,6 +2,9 @@
 // block or the current space.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 
 #include "DbObjectId.h"
@@ -31,3 +34,5 @@ class ClmHxxDBManger {
  private:
   OdDbObjectId postToDb(OdDbEntity*& entity, const wchar_t* blockName, OdDbDatabase* db, bool close);
 };
+
+#pragma GCC visibility pop

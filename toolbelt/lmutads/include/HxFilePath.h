@@ -7,6 +7,9 @@
 // case-sensitive comparison), every entry ending with a backslash.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AtlStr.h"
 #include "OdArray.h"
 #include "OdString.h"
@@ -59,3 +62,5 @@ void GetAllSearchFilePath(OdString& text);
 // command line in a script, from LISP or with FILEDIA off, else in a
 // message box.
 void HxShowSearchFilePath(const OdString& fileName);
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // or object gives 0. Chains handed out belong to the caller (odutRelRb).
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 
 #include "AtlStr.h"
@@ -37,3 +40,5 @@ BOOL hxGetXRecordDataFromObj(OdDbObject* object, CString xrecName, int groupCode
 BOOL hxSetXRecordDataToObj(OdDbObject* object, CString xrecName, int groupCode, void* value);
 BOOL hxGetXRecordRbFromObj(OdDbObject* object, CString xrecName, resbuf** chain);
 BOOL hxSetXRecordRbToObj(OdDbObject* object, CString xrecName, resbuf* data);
+
+#pragma GCC visibility pop

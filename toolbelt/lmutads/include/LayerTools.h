@@ -1,6 +1,9 @@
 // Layer utilities of the current drawing.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbObjectId.h"
 
 class LayerTools {
@@ -12,3 +15,5 @@ class LayerTools {
   // when there is no drawing or its block table cannot be walked.
   static bool getEntsOnLayer(const OdDbObjectId& layerId, OdDbObjectIdArray& ids);
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // viewport. Everything works on the drawing of the host's current document.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AtlStr.h"
 #include "DbObjectId.h"
 #include "GiVisualStyle.h"
@@ -53,3 +56,5 @@ int vscurrent2D(VisualStyle& style);
 int vscurrent3D(VisualStyle& style);
 
 }  // namespace VisualStyleComn
+
+#pragma GCC visibility pop

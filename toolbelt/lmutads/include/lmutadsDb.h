@@ -8,6 +8,9 @@
 // entity: "deleting" it releases that reference.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <vector>
 
 #include "DbEnums.h"
@@ -66,3 +69,5 @@ void releaseAcGeVoidPtrArray(OdArray<void*>& curves);
 void writeResbuf(const resbuf* chain);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 // path; a refused name gets a message for the caller to print.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <cstdint>
 
@@ -37,3 +40,5 @@ CheckFileResult HxEdCheckFileName2(const wchar_t* name, wchar_t* path, OdArray<O
                                    size_t messageSize = kCheckFileMessageSize);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

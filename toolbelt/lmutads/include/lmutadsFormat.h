@@ -9,6 +9,9 @@
 // terminator) and never writes past it; a text that does not fit fails.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "GePoint3d.h"
 
 namespace lmutads {
@@ -33,3 +36,5 @@ bool IsEqual(const double& a, const double& b, const double& tolerance);
 bool ParsePointFromString(const wchar_t* text, OdGePoint3d& point, int& count);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 // block scaling, polyline widths and the annotative mark in extended data.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbObjectId.h"
 #include "OdArray.h"
 #include "resbuf.h"
@@ -48,3 +51,5 @@ bool hxIsAnnotative(resbuf* xdata);
 bool addAnnotative(OdDbObject* object);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 // conversion between kinds. Writes pass the host's result through.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "AtlStr.h"
 #include "GePoint2d.h"
 #include "GePoint3d.h"
@@ -50,3 +53,5 @@ void GetValueFromReg(const wchar_t* name, unsigned long& value);
 void SetValueFromReg(const wchar_t* name, unsigned long value);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 // the current viewport and space, and the extents of a transformed box.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbEnums.h"
 #include "DbObjectId.h"
 #include "GeMatrix3d.h"
@@ -50,3 +53,5 @@ void transformExtent(const OdGeMatrix3d& matrix, const OdDbExtents& box, OdDbExt
 OdDbDatabase* curDocDatabase();
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

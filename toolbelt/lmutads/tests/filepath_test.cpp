@@ -147,28 +147,40 @@ struct NameCase {
   const wchar_t* name;
   lmutads::CheckFileResult result;
   const wchar_t* path;     // relative to the scratch work folder; null: not checked
-  unsigned messageId;      // 0: no message
-  const wchar_t* argument;  // the message's argument (relative as the path)
+  const wchar_t* message;  // the whole message; "" when none is written
 };
 
 TEST_F(ScratchFolder, TypedFileNamesAreCheckedAndCompleted) {
   OdArray<OdString> dwg;
   dwg.append(L".dwg");
-  // "@" stands for the scratch work folder.
+  // "@" stands for the scratch work folder. Each refusal shows the text of
+  // its own message: the invalid name (20029), the name ending in a
+  // backslash with the extension appended (20030), the missing folder
+  // (20031) and the drive alone, with a backslash before the extension
+  // (20032). Only "C:\" reads the same through 20030 and 20032.
   NameCase cases[] = {
-      {L"drawing", lmutads::kFileNameValid, L"@\\drawing", 0, nullptr},
-      {L"  plan.dwg ", lmutads::kFileNameValid, L"@\\plan.dwg", 0, nullptr},
-      {L"sub/part.dwg", lmutads::kFileNameValid, L"sub\\part.dwg", 0, nullptr},
-      {L"nosub/part.dwg", lmutads::kFileFolderMissing, L"@\\nosub\\", 20031, L"@\\nosub\\"},
-      {L"a*b.dwg", lmutads::kFileNameInvalid, nullptr, 20029, L"a*b.dwg"},
-      {L".dwg", lmutads::kFileNameInvalid, nullptr, 20029, L".dwg"},
-      {L"C:", lmutads::kFileNameInvalid, nullptr, 20032, nullptr},
-      {L"C:\\", lmutads::kFileNameInvalid, nullptr, 20030, nullptr},
-      {L"ab:c", lmutads::kFileNameInvalid, nullptr, 20029, L"ab:c"},
-      {L"\\a:b", lmutads::kFileNameInvalid, nullptr, 20029, L"\\a:b"},
-      {L"~", lmutads::kFileNameTilde, nullptr, 20029, L"~"},
-      {L"C:sub\\x.dwg", lmutads::kFileNameValid, L"C:sub\\x.dwg", 0, nullptr},  // its folder exists as typed
-      {L"C:nosub\\x.dwg", lmutads::kFileFolderMissing, L"@\\nosub\\", 20031, L"@\\nosub\\"},
+      {L"drawing", lmutads::kFileNameValid, L"@\\drawing", L""},
+      {L"  plan.dwg ", lmutads::kFileNameValid, L"@\\plan.dwg", L""},
+      {L"sub/part.dwg", lmutads::kFileNameValid, L"sub\\part.dwg", L""},
+      {L"nosub/part.dwg", lmutads::kFileFolderMissing, L"@\\nosub\\", L"\n路径不存在: @\\nosub\\ \n请给出正确路径。"},
+      {L"a*b.dwg", lmutads::kFileNameInvalid, nullptr, L"\n\"a*b.dwg\":  无效文件名。"},
+      {L".dwg", lmutads::kFileNameInvalid, nullptr, L"\n\".dwg\":  无效文件名。"},
+      {L"C:", lmutads::kFileNameInvalid, nullptr, L"\n\"C:\\.dwg\":  无效文件名。"},
+      {L"D:", lmutads::kFileNameInvalid, nullptr, L"\n\"D:\\.dwg\":  无效文件名。"},
+      {L"C:\\", lmutads::kFileNameInvalid, nullptr, L"\n\"C:\\.dwg\":  无效文件名。"},
+      {L"C:\\sub\\", lmutads::kFileNameInvalid, nullptr, L"\n\"C:\\sub\\.dwg\":  无效文件名。"},
+      {L"sub/", lmutads::kFileNameInvalid, nullptr, L"\n\"sub\\.dwg\":  无效文件名。"},
+      {L"ab:c", lmutads::kFileNameInvalid, nullptr, L"\n\"ab:c\":  无效文件名。"},
+      {L"\\a:b", lmutads::kFileNameInvalid, nullptr, L"\n\"\\a:b\":  无效文件名。"},
+      {L"~", lmutads::kFileNameTilde, nullptr, L"\n\"~\":  无效文件名。"},
+      {L"C:sub\\x.dwg", lmutads::kFileNameValid, L"C:sub\\x.dwg", L""},  // its folder exists as typed
+      {L"C:nosub\\x.dwg", lmutads::kFileFolderMissing, L"@\\nosub\\", L"\n路径不存在: @\\nosub\\ \n请给出正确路径。"},
+  };
+  auto expand = [this](const wchar_t* t) {
+    std::wstring s(t);
+    for (size_t at = s.find(L'@'); at != std::wstring::npos; at = s.find(L'@', at + cwd.size()))
+      s.replace(at, 1, cwd);
+    return s;
   };
   for (const NameCase& c : cases) {
     wchar_t path[260] = L"untouched";
@@ -176,25 +188,10 @@ TEST_F(ScratchFolder, TypedFileNamesAreCheckedAndCompleted) {
     lmutads::CheckFileResult r = lmutads::HxEdCheckFileName(c.name, path, message, dwg, L".dwg");
     SCOPED_TRACE(odToUtf8(c.name));
     EXPECT_EQ(r, c.result);
-    auto expand = [this](const wchar_t* t) {
-      std::wstring s(t);
-      if (!s.empty() && s[0] == L'@') s = cwd + s.substr(1);
-      return s;
-    };
     if (c.path) {
       EXPECT_EQ(std::wstring(path), expand(c.path));
     }
-    if (c.messageId == 0) {
-      EXPECT_STREQ(message, L"");
-    } else if (c.messageId == 20032) {
-      EXPECT_EQ(std::wstring(message), L"\n\"C:\\.dwg\":  无效文件名。");
-    } else if (c.messageId == 20030) {
-      EXPECT_EQ(std::wstring(message), L"\n\"C:\\.dwg\":  无效文件名。");
-    } else {
-      CString expected;
-      expected.Format(tbLoadText(c.messageId).c_str(), expand(c.argument).c_str());
-      EXPECT_EQ(std::wstring(message), std::wstring(expected.GetString()));
-    }
+    EXPECT_EQ(std::wstring(message), expand(c.message));
   }
 }
 

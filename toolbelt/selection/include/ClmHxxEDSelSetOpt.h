@@ -4,6 +4,9 @@
 // host's error number.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbObjectId.h"
 #include "GeMatrix3d.h"
 #include "GePoint3d.h"
@@ -116,3 +119,5 @@ int hxxedSSGet(const wchar_t* mode, const void* point1, const void* point2, cons
 int hxxedEntSel(const wchar_t* prompt, ads_name entity, double* point);
 // The same; the second text is accepted and not used.
 int hxxedEntSelPlus(const wchar_t* prompt, const wchar_t* unused, ads_name entity, double* point);
+
+#pragma GCC visibility pop

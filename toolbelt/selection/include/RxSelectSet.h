@@ -4,10 +4,14 @@
 // status, and gives the pick details of each entry.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include <map>
 
 #include "DbEnums.h"
 #include "DbObjectId.h"
+#include "DbSubentId.h"
 #include "GeMatrix3d.h"
 #include "GePoint3d.h"
 #include "GePoint3dArray.h"
@@ -130,6 +134,11 @@ class RxSelectSet {
   int pickDirAt(int index, OdGeVector3d& direction) const;
   bool pickPointAndDirAt(long index, OdGePoint3d& point, OdGeVector3d& direction);
   bool getSubEntityAt(long index, OdDbObjectId& id, OdGeMatrix3d& xform, OdDbObjectIdArray& path) const;
+  // The subentity paths of the type under the entry's pick, appended to
+  // paths: RTNORM, RTNONE when the entity names none there, RTERROR when a
+  // detail of the pick, the current view or the entity is missing or the
+  // entity refuses.
+  int getEntitySubPaths(long index, const unsigned long& subentType, OdArray<OdDbFullSubentPath>& paths);
 
   // Cloning, transforming and viewport bookkeeping.
   bool deepClone(OdDbObjectId& owner, OdDbObjectIdArray& clones, OdDbIdMapping& idMap, const OdGeMatrix3d& xform);
@@ -174,3 +183,5 @@ class RxSelectSet {
   CSSGetPointReactor* m_pointReactor = nullptr;
   OdDbObjectIdArray m_ids;
 };
+
+#pragma GCC visibility pop

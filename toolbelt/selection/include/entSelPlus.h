@@ -3,6 +3,9 @@
 // callback, and typed numbers. One selection runs at a time.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "resbuf.h"
 
 typedef int (*EntSelPlusInputFn)(const wchar_t* input);
@@ -26,3 +29,5 @@ class entSelPlus {
   int m_status = RTNONE;
   EntSelPlusInputFn m_inputCallback = nullptr;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 // input.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "GePoint3d.h"
 #include "GeTol.h"
 #include "OdString.h"
@@ -28,3 +31,5 @@ int hxedEntSelPlus(const wchar_t* prompt, const wchar_t* modeSuffix, const wchar
 int hxedGetSelectPoint(const ads_name selection, int index, double point[3], double direction[3], int* kind);
 int hxmdGetStringSpecial(int onlyReturn, const wchar_t* prompt, wchar_t* result);
 int hxmdGetStringBSpedial(int onlyReturn, const wchar_t* prompt, wchar_t* result, int length);
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 // Entities handed out hold one reference the caller releases.
 #pragma once
 
+// The library exports what its public headers declare.
+#pragma GCC visibility push(default)
+
 #include "DbObjectId.h"
 #include "GeMatrix3d.h"
 #include "GePoint3dArray.h"
@@ -43,3 +46,5 @@ int getAngle(const wchar_t* prompt, double& angle);
 int hxedGetYesOrNoString(const wchar_t* prompt, int& answer, int promptAsIs, int stopOnWrongAnswer);
 
 }  // namespace lmutads
+
+#pragma GCC visibility pop

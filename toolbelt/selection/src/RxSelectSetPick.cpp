@@ -2,8 +2,10 @@
 // selected object and the selection information list of one entry.
 #include "RxSelectSet.h"
 
+#include "DbEntity.h"
 #include "HxEdSelection.h"
 #include "hxed.h"
+#include "lmutadsView.h"
 
 namespace {
 
@@ -218,4 +220,26 @@ bool RxSelectSet::getSubEntityAt(long index, OdDbObjectId& id, OdGeMatrix3d& xfo
   if (!ok || path.size() < 2) return false;
   id = path[0];
   return haveXform;
+}
+
+int RxSelectSet::getEntitySubPaths(long index, const unsigned long& subentType, OdArray<OdDbFullSubentPath>& paths) {
+  int marker = 0;
+  OdGePoint3d pick;  // the origin until the pick gives its point
+  OdGeMatrix3d view;
+  OdDbEntity* entity = nullptr;
+  // A type the drawing library does not know is refused like any the
+  // entity has no subentities of.
+  if (subentType > static_cast<unsigned long>(OdDb::kAxisSubentType)) return RTERROR;
+  if (!gsMarkAt(index, marker) || !pickPointAt(index, pick) || !lmutads::getCurViewWcs2DcsMatrix(view) ||
+      !getEntityAt(index, entity, OdDb::kForRead))
+    return RTERROR;
+  OdDbFullSubentPathArray found;
+  OdResult r = entity->getSubentPathsAtGsMarker(OdDb::SubentType(subentType), OdGsMarker(marker), pick, view, found,
+                                                nullptr);
+  entity->close();
+  entity->release();
+  if (r != eOk) return RTERROR;
+  if (found.isEmpty()) return RTNONE;
+  paths.append(found);
+  return RTNORM;
 }

@@ -10,6 +10,7 @@
 #include "DbLine.h"
 #include "DbPolyline.h"
 #include "DbRay.h"
+#include "DbSolid.h"
 #include "DbCircle.h"
 #include "GeCircArc3d.h"
 #include "GeLineSeg3d.h"
@@ -81,7 +82,7 @@ OdDbEntity* ConstructObj(OdDbEntity* polyline, OdGePoint3d pick, const OdArray<O
     double t = 0;
     if (p2->getClosestPointTo(pick, view, on, false) != eOk || p2->getParamAtPoint(on, t) != eOk) return nullptr;
     Hxed2dPolyLine w;
-    w.Set(p2, nullptr);
+    if (w.Set(p2, nullptr) != eOk) return nullptr;
     unsigned n = w.numVerts();
     if (n < 1) return nullptr;
     OdDb::Poly2dType type = p2->polyType();
@@ -151,54 +152,31 @@ OdDbEntity* ConstructObj(OdDbEntity* polyline, OdGePoint3d pick, const OdArray<O
   return nullptr;
 }
 
-int hxGetSubEntityByGsMark(OdDbEntity* picked, OdDbEntity*& entity, int, const OdGePoint3d& pick,
+int hxGetSubEntityByGsMark(OdDbEntity* picked, OdDbEntity*& entity, int gsMarker, const OdGePoint3d& pick,
                            const OdArray<OdRxClass*>& classes) {
   if (!picked) return RTERROR;
   if (isKindOfEntitys(picked, classes)) {
     entity = cloneOf(picked);
     return RTNORM;
   }
-  // Edge subentities are not kept by this drawing library; polylines give
-  // the segment under the pick.
+  // The edge under the pick: a polyline's segment, a solid's edge.
+  if (picked->isA() != OdDbSolid::desc() && picked->isA() != OdDbFace::desc()) {
+    OdGeMatrix3d view;
+    getCurViewWcs2DcsMatrix(view);
+    OdDbFullSubentPathArray paths;
+    if (picked->getSubentPathsAtGsMarker(OdDb::kEdgeSubentType, gsMarker, pick, view, paths) == eOk &&
+        !paths.isEmpty()) {
+      OdDbEntityPtr piece = picked->subentPtr(paths[0]);
+      if (piece.isNull()) return RTERROR;
+      if (!isKindOfEntitys(piece.get(), classes)) return RTREJ;
+      entity = piece.detach();
+      return RTNORM;
+    }
+  }
   if (picked->isKindOf(OdDb2dPolyline::desc()) || picked->isKindOf(OdDb3dPolyline::desc())) {
     if (OdDbEntity* piece = ConstructObj(picked, pick, classes)) {
       entity = piece;
       return RTNORM;
-    }
-  }
-  if (OdDbPolyline* lw = OdDbPolyline::cast(picked).get()) {
-    // A light-weight polyline's segment under the pick.
-    HxedLwPolyLine w;
-    if (w.Set(lw, nullptr) == eOk) {
-      int seg = 0;
-      unsigned v = 0;
-      OdGePoint3d on;
-      lw->getClosestPointTo(pick, on, false);
-      w.globalToLocalParam(w.paramOf(on), seg);
-      if (w.GetPolylineVert(unsigned(seg), v)) {
-        if (lw->segType(v) == OdDbPolyline::kLine && isKindOfEntitys(OdDbLine::desc(), classes)) {
-          OdGeLineSeg3d s;
-          lw->getLineSegAt(v, s);
-          OdDbLinePtr l = OdDbLine::createObject();
-          l->setStartPoint(s.startPoint());
-          l->setEndPoint(s.endPoint());
-          entity = l.detach();
-          return RTNORM;
-        }
-        if (lw->segType(v) == OdDbPolyline::kArc && isKindOfEntitys(OdDbArc::desc(), classes)) {
-          OdGeCircArc3d a;
-          lw->getArcSegAt(v, a);
-          OdDbArcPtr arc = OdDbArc::createObject();
-          arc->setCenter(a.center());
-          arc->setNormal(a.normal());
-          arc->setRadius(a.radius());
-          double o = a.normal().perpVector().angleTo(a.refVec(), a.normal());
-          arc->setStartAngle(a.startAng() + o);
-          arc->setEndAngle(a.endAng() + o);
-          entity = arc.detach();
-          return RTNORM;
-        }
-      }
     }
   }
   return RTREJ;

@@ -7,15 +7,12 @@
 #include "DbDatabase.h"
 #include "DbLine.h"
 #include "HxEdTestHost.h"
+#include "HxTestDrawing.h"
 
 class SelectionTest : public ::testing::Test {
  protected:
   OdDbObjectId addLine(const OdGePoint3d& a, const OdGePoint3d& b) {
-    OdDbLinePtr line = OdDbLine::createObject();
-    line->setStartPoint(a);
-    line->setEndPoint(b);
-    OdDbBlockTableRecordPtr ms = host.database()->currentSpaceId().safeOpenObject(OdDb::kForWrite);
-    return ms->appendOdDbEntity(line);
+    return HxTestDrawing(host.database()).line({a.x, a.y, a.z}, {b.x, b.y, b.z});
   }
   void SetUp() override {
     a = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0));

@@ -1,19 +1,57 @@
 // Pick details of selections, nested picks through block references, and
 // the picking dialogues on the command line.
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "Db2dPolyline.h"
+#include "DbArc.h"
 #include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbCircle.h"
 #include "DbPolyline.h"
+#include "DbVertex.h"
+#include "DbRegion.h"
 #include "HxEdSelection.h"
 #include "RxSelectSet.h"
 #include "SelectionFixture.h"
 #include "hxed.h"
 #include "hxedInputHelpers.h"
 #include "lmutadsPick.h"
+#include "lmutadsView.h"
 
 namespace {
+
+// A line whose two ends are its vertex subentities and whose length is its
+// one edge; it keeps what it was asked with.
+class SubentLine : public OdDbLine {
+ public:
+  OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker marker, const OdGePoint3d& pick,
+                                    const OdGeMatrix3d& view, OdDbFullSubentPathArray& paths,
+                                    const OdDbObjectIdArray* stack) const override {
+    asked.push_back({type, marker, pick, view, stack != nullptr});
+    if (type == OdDb::kEdgeSubentType) {
+      paths.append(OdDbFullSubentPath(objectId(), type, 1));
+      return eOk;
+    }
+    if (type == OdDb::kVertexSubentType) {
+      paths.append(OdDbFullSubentPath(objectId(), type, 1));
+      paths.append(OdDbFullSubentPath(objectId(), type, 2));
+      return eOk;
+    }
+    if (type == OdDb::kClassSubentType) return eOk;  // none of that kind here
+    return eInvalidInput;
+  }
+  struct Asked {
+    OdDb::SubentType type;
+    OdGsMarker marker;
+    OdGePoint3d pick;
+    OdGeMatrix3d view;
+    bool withStack;
+  };
+  static std::vector<Asked> asked;
+};
+std::vector<SubentLine::Asked> SubentLine::asked;
 
 class PickTest : public SelectionTest {
  protected:
@@ -81,6 +119,64 @@ TEST_F(PickTest, PlainPickDetails) {
   EXPECT_EQ(hxedGetSelectPoint(held, 0, sp, sd, &kind), RTNORM);
   EXPECT_EQ(sp[0], 5.0);
   EXPECT_EQ(std::fabs(sd[2]), 1.0);
+}
+
+TEST_F(PickTest, SubentityPathsUnderAPick) {
+  OdDbObjectId special;
+  {
+    OdSmartPtr<SubentLine> l(new SubentLine);
+    l->setStartPoint(OdGePoint3d(0, 40, 0));
+    l->setEndPoint(OdGePoint3d(10, 40, 0));
+    OdDbBlockTableRecordPtr ms = host.database()->currentSpaceId().safeOpenObject(OdDb::kForWrite);
+    special = ms->appendOdDbEntity(l);
+  }
+  RxSelectSet ss;
+  ss.setAllowDuplicate(true);
+  host.call([&] { ss.userSelect(); }, {L"4,40", L"5,0", L""});
+  ASSERT_EQ(ss.length(), 2);
+  OdGeMatrix3d view;
+  ASSERT_TRUE(lmutads::getCurViewWcs2DcsMatrix(view));
+  struct Case {
+    long index;
+    unsigned long type;
+    int result;
+    std::vector<OdGsMarker> indices;  // of the paths appended
+  } cases[] = {
+      {0, OdDb::kEdgeSubentType, RTNORM, {1}},
+      {0, OdDb::kVertexSubentType, RTNORM, {1, 2}},
+      {0, OdDb::kClassSubentType, RTNONE, {}},   // none under the pick
+      {0, OdDb::kFaceSubentType, RTERROR, {}},   // the entity refuses
+      {0, 99, RTERROR, {}},                      // no such type
+      {1, OdDb::kFaceSubentType, RTERROR, {}},   // a plain line has no faces
+      {2, OdDb::kEdgeSubentType, RTERROR, {}},   // no such entry
+      {-1, OdDb::kEdgeSubentType, RTERROR, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.type));
+    SubentLine::asked.clear();
+    OdDbFullSubentPathArray paths;
+    paths.append(OdDbFullSubentPath(OdDb::kNullSubentType, 0));  // kept: the paths are appended
+    EXPECT_EQ(ss.getEntitySubPaths(c.index, c.type, paths), c.result);
+    ASSERT_EQ(paths.size(), c.indices.size() + 1);
+    for (size_t i = 0; i < c.indices.size(); ++i) {
+      EXPECT_EQ(paths[unsigned(i + 1)].objectIds(), (OdDbObjectIdArray{special}));
+      EXPECT_EQ(paths[unsigned(i + 1)].subentId(), OdDbSubentId(OdDb::SubentType(c.type), c.indices[i]));
+    }
+    if (c.index == 0 && c.type < 7) {
+      // The entity is asked with the pick's point, the view's transform and
+      // no insert stack.
+      ASSERT_EQ(SubentLine::asked.size(), 1u);
+      EXPECT_EQ(SubentLine::asked[0].type, OdDb::SubentType(c.type));
+      EXPECT_EQ(SubentLine::asked[0].pick, OdGePoint3d(4, 40, 0));
+      EXPECT_TRUE(SubentLine::asked[0].view.isEqualTo(view));
+      EXPECT_FALSE(SubentLine::asked[0].withStack);
+      int marker = -1;
+      ASSERT_TRUE(ss.gsMarkAt(0, marker));
+      EXPECT_EQ(SubentLine::asked[0].marker, OdGsMarker(marker));
+    } else {
+      EXPECT_TRUE(SubentLine::asked.empty());
+    }
+  }
 }
 
 TEST_F(PickTest, NestedPickThroughABlockReference) {
@@ -159,6 +255,69 @@ TEST_F(PickTest, InteractivePickOfAnAcceptedPiece) {
       {L""});
   EXPECT_EQ(r, RTNONE);
   EXPECT_EQ(hxedGetVarI(L"PICKADD"), 2);
+}
+
+TEST_F(PickTest, NestedPickOfASegmentOfA2dPolyline) {
+  // A block holding a 2D polyline with a straight and an arc segment; the
+  // picked segment comes back in world coordinates.
+  OdDbObjectId frame;
+  {
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"Frame");
+    OdDbBlockTablePtr table = host.database()->getBlockTable(OdDb::kForWrite);
+    frame = table->add(block);
+    OdDb2dPolylinePtr p = OdDb2dPolyline::createObject();
+    const double xy[][3] = {{0, 0, 0}, {4, 0, 1}, {4, 4, 0}};  // x, y, bulge
+    for (const auto& v : xy) {
+      OdDb2dVertexPtr vx = OdDb2dVertex::createObject();
+      vx->setPosition(OdGePoint3d(v[0], v[1], 0));
+      vx->setBulge(v[2]);
+      p->appendVertex(vx);
+    }
+    block->appendOdDbEntity(p);
+  }
+  OdDbBlockReferencePtr br = OdDbBlockReference::createObject();
+  br->setBlockTableRecord(frame);
+  br->setPosition(OdGePoint3d(200, 200, 0));
+  {
+    OdDbBlockTableRecordPtr ms = host.database()->currentSpaceId().safeOpenObject(OdDb::kForWrite);
+    ms->appendOdDbEntity(br);
+  }
+  br->close();
+  OdArray<OdRxClass*> pieces;
+  pieces.append(OdDbLine::desc());
+  pieces.append(OdDbArc::desc());
+  struct Case {
+    const wchar_t* pick;
+    bool isLine;
+    OdGePoint3d start, end;
+  } cases[] = {
+      {L"202,200", true, OdGePoint3d(200, 200, 0), OdGePoint3d(204, 200, 0)},
+      {L"206,202", false, OdGePoint3d(204, 200, 0), OdGePoint3d(204, 204, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(odToUtf8(c.pick));
+    RxSelectSet ss;
+    ss.SetViewportEntity(true);
+    host.call([&] { ss.userSelect(); }, {c.pick, L""});
+    ASSERT_EQ(ss.length(), 1);
+    OdDbObjectId id;
+    OdDbEntity* piece = nullptr;
+    OdGePoint3d pick;
+    OdGeVector3d dir;
+    int marker = 0;
+    ASSERT_EQ(lmutads::hxSelSubPathEntity(ss, pieces, id, piece, pick, dir, marker, nullptr), RTNORM);
+    ASSERT_NE(piece, nullptr);
+    OdDbCurvePtr curve = OdDbCurve::cast(piece);
+    piece->release();
+    ASSERT_FALSE(curve.isNull());
+    EXPECT_EQ(curve->isKindOf(OdDbLine::desc()), c.isLine);
+    OdGePoint3d s, e;
+    curve->getStartPoint(s);
+    curve->getEndPoint(e);
+    EXPECT_TRUE(s.isEqualTo(c.start)) << s.x << "," << s.y;
+    EXPECT_TRUE(e.isEqualTo(c.end)) << e.x << "," << e.y;
+  }
 }
 
 TEST_F(PickTest, UnequallyScaledBlocksAreRefused) {
@@ -257,6 +416,29 @@ TEST_F(PickTest, SinglePickWithTypedInput) {
   auto accept = [](const wchar_t* s) { return OdString(s).compareNoCase(L"Undo") == 0 ? 1 : 0; };
   host.call([&] { r = hxedEntSelPlus(L"Pick: ", nullptr, nullptr, result, L"Undo _Undo", accept); }, {L"Undo"});
   EXPECT_EQ(r, RTNONE);
+}
+
+TEST(SubEntityByMarker, TheEdgeOfASolidUnderThePick) {
+  // A 10 x 10 x 10 box about the origin; the pick lies on its edge along z
+  // at x = y = 5.
+  OdDb3dSolidPtr box = OdDb3dSolid::createObject();
+  ASSERT_EQ(box->createBox(10, 10, 10), eOk);
+  OdArray<OdRxClass*> lines;
+  lines.append(OdDbLine::desc());
+  OdDbEntity* e = nullptr;
+  ASSERT_EQ(lmutads::hxGetSubEntityByGsMark(box.get(), e, 0, OdGePoint3d(5, 5, 0), lines), RTNORM);
+  OdDbLinePtr l = OdDbLine::cast(e);
+  e->release();
+  ASSERT_FALSE(l.isNull());
+  EXPECT_NEAR(l->startPoint().x, 5, 1e-9);
+  EXPECT_NEAR(l->startPoint().y, 5, 1e-9);
+  EXPECT_NEAR(std::fabs(l->endPoint().z - l->startPoint().z), 10, 1e-9);
+  // An edge that is no accepted kind is refused.
+  OdArray<OdRxClass*> arcs;
+  arcs.append(OdDbArc::desc());
+  e = nullptr;
+  EXPECT_EQ(lmutads::hxGetSubEntityByGsMark(box.get(), e, 0, OdGePoint3d(5, 5, 0), arcs), RTREJ);
+  EXPECT_EQ(e, nullptr);
 }
 
 }  // namespace

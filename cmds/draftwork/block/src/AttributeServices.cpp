@@ -1,7 +1,11 @@
 #include "AttributeServices.h"
 
+#include "CommandTable.h"
+#include "ModuleRegistry.h"
 #include "hxed.h"
 
-void invokeAttributeEditDialog(const ads_name) { hxutPrintf(L"\nATTEDIT: 此命令尚不可用。\n"); }
+void invokeAttributeEditDialog(const ads_name) { printCommandNotBuilt(L"ATTEDIT"); }
 
-void runInsertForEditService(const OdString&, bool) { hxutPrintf(L"\nINSERT: 此命令尚不可用。\n"); }
+void runInsertForEditService(const OdString&, bool) { printCommandNotBuilt(L"INSERT"); }
+
+DW_DEFINE_FUNCTION(L"ATTEDIT_INVOKE", invokeAttributeEditDialog, kStartFunctions, kUnloadFunctions)

@@ -263,11 +263,9 @@ int CHxConvertPolyCmd::execute() {
       // Success is the new 2D polyline holding the old one's identity.
       if (light->convertTo(heavyLine, true) == eOk && !heavyLine.isNull() && heavyLine->objectId() == id) ++count;
     } else if (!heavy && isOf(id, OdDb2dPolyline::desc())) {
-      OdSmartPtr<OdDb2dPolyline> old = oddbOpen<OdDb2dPolyline>(id, OdDb::kForWrite);
-      if (old.isNull() || old->polyType() != OdDb::k2dSimplePoly) continue;
-      OdDbPolylinePtr light = OdDbPolyline::createObject();
-      OdDbEntity* source = old.get();
-      if (light->convertFrom(source, true) == eOk && light->objectId() == id) ++count;
+      // The one conversion of simple 2D polylines, with its handling of
+      // locked layers (a preselected polyline may lie on one).
+      if (convertSimple2dPolyline(id) == RTNORM) ++count;
     }
   }
   hxutPrintf(ResText(56732, L"\n%d polyline objects converted.").load(), count);

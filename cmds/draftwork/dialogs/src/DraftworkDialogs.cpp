@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "ModuleRegistry.h"
 #include "ResText.h"
 #include "WinUser.h"
 
@@ -50,3 +51,8 @@ void unregisterDraftworkDialogTemplates() {
   g_registered = false;
   g_registeredUnder = nullptr;
 }
+
+// The dialogs of the module find their templates from the first start-up
+// step to the last unload step.
+DW_ON_START(kStartDialogTemplates, registerDraftworkDialogTemplates)
+DW_ON_UNLOAD(kUnloadDialogTemplates, unregisterDraftworkDialogTemplates)

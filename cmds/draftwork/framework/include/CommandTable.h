@@ -4,10 +4,11 @@
 // from the keyword library by id, with a compiled default) and its flags.
 //
 // A row names its command by the id string of the command class; aliases
-// share it, and so share the factory and the entry function. A command
-// whose family has not been built yet takes its factory and entry from the
-// table of unbuilt commands: its object says that the command is not
-// available yet.
+// share it, and so share the factory and the entry function. A family
+// builds a command by registering its class under that id string
+// (DW_DEFINE_COMMAND_ENTRY in the family's source); a row whose command no
+// family registered runs an object that says the command is not available
+// yet.
 #pragma once
 
 #include <cstddef>
@@ -39,16 +40,17 @@ struct DwCommandFns {
   OdEdCommandFunction entry;
 };
 // A built command family declares its command classes here (through
-// DW_DEFINE_COMMAND_ENTRY); the table prefers them to unbuilt ones.
+// DW_DEFINE_COMMAND_ENTRY); false for an id registered twice.
 bool registerBuiltCommand(const wchar_t* commandId, DwCommandFns fns);
-// The functions a row uses: the built command's, else the unbuilt one's;
-// null functions when the id is in neither table.
+// Whether a family registered the command class of that id string.
+bool isBuiltCommand(const wchar_t* commandId);
+// The functions a row uses: the built command's, else those of the
+// not-available object of the first row naming the id; null functions for
+// an id no row names.
 DwCommandFns commandFunctions(const wchar_t* commandId);
-
-// The table of unbuilt commands: the id strings of the command classes not
-// built yet, one factory and entry function each.
-const wchar_t* const* unbuiltCommandIds(size_t* count);
-bool isUnbuiltCommand(const wchar_t* commandId);
+// What a command that is not built yet prints: "\nNAME: this command is
+// not available yet.\n".
+void printCommandNotBuilt(const wchar_t* commandName);
 
 // Registers the table with the command manager, then removes the
 // overridden names from the group.
@@ -56,7 +58,10 @@ void registerDraftworkCommands();
 void removeOverriddenCommands();
 
 // For a command class: its factory and entry function, registered before
-// start-up as a built command.
+// start-up as a built command. Write it once in the family's source that
+// defines the class:
+//
+//   DW_DEFINE_COMMAND_ENTRY(CHxConvertCmd, L"CONVERTCMD")
 #define DW_DEFINE_COMMAND_ENTRY(ClassName, commandId)                                      \
   namespace {                                                                              \
   RxCommand* ClassName##_factory() { return new ClassName(); }                             \

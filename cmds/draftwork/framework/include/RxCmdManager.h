@@ -34,7 +34,8 @@ class RxCmdManager : public HxApDocManagerReactor {
                       const wchar_t* globalName, const wchar_t* localName, OdUInt32 flags);
   // Creates, files, executes, takes off and destroys one command object.
   // A command that ends by an exception is taken off its list and
-  // destroyed as well; the exception goes on to the caller.
+  // destroyed as well, and ends as failed in the host (hxedCommandFailed):
+  // the exception never leaves the module.
   static void runCommand(RxCommandFactory factory);
   // Files an object under the current document / takes it off whichever
   // document's list holds it, without destroying it.

@@ -1,6 +1,7 @@
 #include "PakEntity.h"
 
 #include "GiWorldDraw.h"
+#include "ModuleRegistry.h"
 #include "OdAlloc.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(PakEntity, OdDbEntity)
@@ -159,3 +160,6 @@ bool PakEntity::subWorldDraw(OdGiWorldDraw* pWd) const {
 }
 
 void PakEntity::subViewportDraw(OdGiViewportDraw*) const {}
+
+// The drag preview's class lives as long as the module.
+DW_DEFINE_OBJECT_CLASS(PakEntity, kStartObjectClasses + 2, kUnloadObjectClasses + 2)

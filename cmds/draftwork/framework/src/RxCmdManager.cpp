@@ -1,10 +1,14 @@
 #include "RxCmdManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "OdAlloc.h"
+#include "OdError.h"
 #include "ResText.h"
 #include "RxCommand.h"
+#include "hxed.h"
 
 RxCmdManager* RxCmdManager::s_pInstance = nullptr;
 
@@ -67,19 +71,31 @@ void RxCmdManager::popCommand(RxCommand* command) {
 void RxCmdManager::runCommand(RxCommandFactory factory) {
   RxCmdManager* m = s_pInstance;
   if (!m || !factory) return;
-  RxCommand* command = factory();
-  if (!command) return;
-  m->pushCommand(command);
+  // What a command throws stays in this module: the command object is
+  // taken off its list and destroyed, and the host is told that the
+  // command failed, as it reports a failure of its own commands.
+  RxCommand* command = nullptr;
+  std::wstring failure;
+  bool failed = false;
   try {
+    command = factory();
+    if (!command) return;
+    m->pushCommand(command);
     command->execute();
+  } catch (const OdError& e) {
+    failed = true;
+    failure = e.description().c_str();
+  } catch (const std::exception& e) {
+    failed = true;
+    failure = OdString(e.what()).c_str();
   } catch (...) {
-    // Not left filed as the current command, not leaked.
+    failed = true;
+  }
+  if (command) {
     m->popCommand(command);
     delete command;
-    throw;
   }
-  m->popCommand(command);
-  delete command;
+  if (failed) hxedCommandFailed(failure.c_str());
 }
 
 RxCommand* RxCmdManager::currentCommand() const {

@@ -1,14 +1,18 @@
 // The command table: 362 names with their flags, unique localized ids in
-// their range, alias groups sharing one command, and the table of unbuilt
-// commands covering every command once.
+// their range, alias groups sharing one command, each row running its own
+// command, built or not.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <map>
 #include <set>
 #include <string>
 
 #include "CommandTable.h"
+#include "HxEdTestHost.h"
 #include "OdString.h"
+#include "RxCommand.h"
+#include "hxed.h"
 
 namespace {
 
@@ -93,18 +97,94 @@ TEST(CommandTable, AliasGroupsShareTheirCommand) {
   EXPECT_EQ(entries.count(nullptr), 0u);
 }
 
-TEST(CommandTable, UnbuiltTableCoversEveryCommandItNames) {
-  size_t n = 0, u = 0;
+// Every row's functions run an object of the row's own command: the entry
+// of row N must not make the object of another row (the not-available
+// objects are told apart by their row only).
+TEST(CommandTable, EachRowRunsItsOwnCommand) {
+  size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
-  const wchar_t* const* unbuilt = unbuiltCommandIds(&u);
-  std::set<std::wstring> used;
-  for (size_t i = 0; i < n; ++i) used.insert(rows[i].commandId);
-  std::set<std::wstring> listed;
-  for (size_t i = 0; i < u; ++i) {
-    EXPECT_TRUE(listed.insert(unbuilt[i]).second) << OdString(unbuilt[i]).utf8();
-    EXPECT_TRUE(used.count(unbuilt[i])) << OdString(unbuilt[i]).utf8();
+  for (size_t i = 0; i < n; ++i) {
+    DwCommandFns fns = commandFunctions(rows[i].commandId);
+    ASSERT_NE(fns.factory, nullptr) << OdString(rows[i].globalName).utf8();
+    RxCommand* command = fns.factory();
+    ASSERT_NE(command, nullptr);
+    EXPECT_STREQ(command->idString(), rows[i].commandId) << OdString(rows[i].globalName).utf8();
+    delete command;
   }
-  for (const auto& id : used) EXPECT_TRUE(listed.count(id) || !isUnbuiltCommand(id.c_str()));
+  EXPECT_EQ(commandFunctions(L"NOSUCHCMD").factory, nullptr);
+  EXPECT_EQ(commandFunctions(nullptr).entry, nullptr);
+}
+
+// A command not built says so, in English, under its own name.
+TEST(CommandTable, AnUnbuiltCommandSaysItIsNotAvailable) {
+  HxEdTestHost host;
+  ASSERT_FALSE(isBuiltCommand(L"CIRCLECMD"));
+  RxCommand* command = commandFunctions(L"CIRCLECMD").factory();
+  HxEdRunResult r = host.call([&] { EXPECT_EQ(command->execute(), RTNORM); });
+  delete command;
+  EXPECT_NE(r.transcript.find(L"CIRCLE: this command is not available yet.\n"), std::wstring::npos)
+      << OdString(r.transcript).utf8();
+}
+
+// A family builds a command by registering its class under the row's id
+// string: from then on every row naming it (aliases too) runs that class.
+class CHxTableTestCmd : public RxCommand {
+  DW_DECLARE_COMMAND(CHxTableTestCmd)
+ public:
+  const wchar_t* idString() const override { return L"LAYERSTATECMD"; }
+  int execute() override { return RTNORM; }
+};
+
+}  // namespace
+
+DW_DEFINE_COMMAND_ENTRY(CHxTableTestCmd, L"LAYERSTATECMD")
+
+namespace {
+
+TEST(CommandTable, ARegisteredClassIsTheBuiltCommandOfItsRows) {
+  EXPECT_TRUE(isBuiltCommand(L"LAYERSTATECMD"));
+  DwCommandFns fns = commandFunctions(L"LAYERSTATECMD");
+  RxCommand* command = fns.factory();
+  EXPECT_TRUE(command->isKindOf(CHxTableTestCmd::desc()));
+  delete command;
+  // "LAYERSTATE" and "LMAN" name it; both run it.
+  size_t n = 0;
+  const DwCommandRow* rows = draftworkCommandRows(&n);
+  int rowsNamingIt = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (wcscmp(rows[i].commandId, L"LAYERSTATECMD") != 0) continue;
+    ++rowsNamingIt;
+    EXPECT_EQ(commandFunctions(rows[i].commandId).entry, fns.entry);
+  }
+  EXPECT_EQ(rowsNamingIt, 2);
+  // An id registered twice keeps its first class.
+  EXPECT_FALSE(registerBuiltCommand(L"LAYERSTATECMD", DwCommandFns{fns.factory, fns.entry}));
+  EXPECT_FALSE(registerBuiltCommand(nullptr, fns));
+}
+
+// The localized ids of commands whose description names none are 63400
+// plus their row, a range no description uses: a family giving its
+// command the id its description names cannot meet another row's id.
+TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
+  const std::map<std::wstring, int> named = {
+      {L"Region", 63009},       {L"SELECTSIMILAR", 63024}, {L"Group", 64410},     {L"EDITTABLECELL", 64657},
+      {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
+      {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
+  };
+  size_t n = 0;
+  const DwCommandRow* rows = draftworkCommandRows(&n);
+  for (size_t i = 0; i < n; ++i) {
+    auto it = named.find(rows[i].globalName);
+    int expected = it != named.end() ? it->second : int(63400 + i);
+    EXPECT_EQ(rows[i].localNameId, expected) << OdString(rows[i].globalName).utf8();
+  }
+  // The ids the commands' own descriptions give, which the free range must
+  // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH.
+  for (int id : {63030, 63041, 63306, 63025, 63196})
+    for (size_t i = 0; i < n; ++i) {
+      if (named.count(rows[i].globalName) && named.at(rows[i].globalName) == id) continue;  // its own
+      EXPECT_NE(rows[i].localNameId, id) << OdString(rows[i].globalName).utf8();
+    }
 }
 
 TEST(CommandTable, OverriddenNames) {

@@ -12,6 +12,8 @@
 #include "DbDatabase.h"
 #include "DbLine.h"
 #include "DimRxCommand.h"
+#include "Editor.h"
+#include "OdError.h"
 #include "HxApDocManager.h"
 #include "HxEdTestHost.h"
 #include "RxCmdManager.h"
@@ -166,9 +168,59 @@ TEST_F(CommandTest, CurrentCommandIsTheRunningOneAndNestingStacks) {
   EXPECT_EQ(manager->runningCount(), 0u);
 }
 
-TEST_F(CommandTest, ACommandThatThrowsIsTakenOffAndDestroyed) {
+// What a command throws ends it as failed in the host; it never leaves
+// the module, whatever it is.
+struct ThrowCase {
+  const char* name;
+  std::function<int(TestCmd&)> body;
+  const wchar_t* reported;  // the reason after "Command DWTHROW failed: "
+};
+
+// Tells which of the editor's command events came.
+class CommandEvents : public OdEditorReactor {
+ public:
+  void addRef() override {}
+  void release() override {}
+  void commandEnded(const OdString&) override { ended++; }
+  void commandFailed(const OdString&) override { failed++; }
+  int ended = 0;
+  int failed = 0;
+};
+
+TEST_F(CommandTest, ACommandThatThrowsEndsAsFailedInTheHost) {
+  const ThrowCase cases[] = {
+      {"StdException", [](TestCmd&) -> int { throw std::runtime_error("disk full"); }, L"disk full"},
+      {"OdError", [](TestCmd&) -> int { throw OdError(eInvalidInput); }, nullptr},
+      {"Anything", [](TestCmd&) -> int { throw 42; }, L""},
+  };
+  ASSERT_EQ(manager->addCommand(&testFactory, [] { RxCmdManager::runCommand(&testFactory); }, L"HXTEST_GROUP",
+                                L"DWTHROW", L"DWTHROW", 0),
+            eOk);
+  for (const ThrowCase& c : cases) {
+    TestCmd::body = c.body;
+    CommandEvents events;
+    odedEditor()->addReactor(&events);
+    HxEdRunResult r;
+    EXPECT_NO_THROW(r = host.run(L"DWTHROW")) << c.name;
+    odedEditor()->removeReactor(&events);
+    EXPECT_NE(r.transcript.find(L"Command DWTHROW failed: "), std::wstring::npos) << c.name << OdString(r.transcript).utf8();
+    if (c.reported) {
+      EXPECT_NE(r.transcript.find(std::wstring(L"failed: ") + c.reported + L"\n"), std::wstring::npos) << c.name;
+    }
+    EXPECT_EQ(events.failed, 1) << c.name;
+    EXPECT_EQ(events.ended, 0) << c.name;
+    EXPECT_EQ(manager->currentCommand(), nullptr) << c.name;
+    EXPECT_EQ(manager->runningCount(), 0u) << c.name;
+    EXPECT_EQ(TestCmd::alive, 0) << c.name;
+  }
+  // The next command runs as usual.
+  TestCmd::body = nullptr;
+  EXPECT_EQ(host.run(L"DWTHROW").transcript.find(L"failed"), std::wstring::npos);
+}
+
+TEST_F(CommandTest, AThrowOutsideAHostCommandIsContained) {
   TestCmd::body = [](TestCmd&) -> int { throw std::runtime_error("failed"); };
-  EXPECT_THROW(RxCmdManager::runCommand(&testFactory), std::runtime_error);
+  EXPECT_NO_THROW(RxCmdManager::runCommand(&testFactory));
   EXPECT_EQ(manager->currentCommand(), nullptr);
   EXPECT_EQ(manager->runningCount(), 0u);
   EXPECT_EQ(TestCmd::alive, 0);

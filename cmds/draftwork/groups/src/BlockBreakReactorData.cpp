@@ -2,6 +2,7 @@
 
 #include "DbAnnotationScale.h"
 #include "DbSymbolTable.h"
+#include "ModuleRegistry.h"
 #include "RxClass.h"
 
 ODRX_DEFINE_MEMBERS2(CHxBlockBreakReactorData, OdDbObject, OdRxObjectPtr(static_cast<OdRxObject*>(new CHxBlockBreakReactorData)), 33, 4, 0,
@@ -14,3 +15,5 @@ bool isAnnotativeRecord(const OdDbSymbolTableRecord* record) {
   OdDbAnnotativeObjectPEPtr pe = OdDbAnnotativeObjectPE::cast(record->queryX(OdDbAnnotativeObjectPE::desc()));
   return !pe.isNull() && pe->annotative(record);
 }
+
+DW_DEFINE_OBJECT_CLASS(CHxBlockBreakReactorData, kStartObjectClasses, kUnloadObjectClasses)

@@ -1,5 +1,6 @@
 #include "BoundaryServices.h"
 
+#include "CommandTable.h"
 #include "DbDatabase.h"
 #include "GeMatrix3d.h"
 #include "hxed.h"
@@ -14,7 +15,7 @@ int createBoundaryService(const OdGePoint3d& point, OdDbObjectIdArray& created) 
   return int(created.size() - before);
 }
 
-void showHatchPatternPalette(OdString&) { hxutPrintf(L"\nHATCH: 此命令尚不可用。\n"); }
+void showHatchPatternPalette(OdString&) { printCommandNotBuilt(L"HATCH"); }
 
 double getCurrentUcsWithElevation() {
   OdGeMatrix3d ucs;
@@ -34,6 +35,6 @@ CHxHatchLoopBuilder::~CHxHatchLoopBuilder() = default;
 bool CHxHatchLoopBuilder::hasOnlyLinesAndArcs() const { return !m_loops.isEmpty(); }
 
 int CHxSubBoundaryCmd::execute() {
-  hxutPrintf(L"\n-BOUNDARY: 此命令尚不可用。\n");
+  printCommandNotBuilt(L"-BOUNDARY");
   return RTNORM;
 }

@@ -8,7 +8,7 @@
 #include "DbLayerTable.h"
 #include "DbLinetypeTable.h"
 #include "DbXrecord.h"
-#include "DraftworkLisp.h"
+#include "ModuleRegistry.h"
 #include "HxApDocManager.h"
 #include "hxed.h"
 

@@ -7,7 +7,7 @@
 #include "DbHostAppServices.h"
 #include "DbLayerTable.h"
 #include "DbLinetypeTable.h"
-#include "DraftworkLisp.h"
+#include "ModuleRegistry.h"
 #include "HxApDocManager.h"
 #include "ResText.h"
 #include "hxed.h"
@@ -151,3 +151,9 @@ int translateLayersFromLisp(const resbuf* args) {
   hxedRetT();
   return RTNORM;
 }
+
+namespace {
+int lispLayTrans(resbuf* args) { return translateLayersFromLisp(args); }
+}  // namespace
+
+DW_DEFINE_LISP_FUNCTION(8, L"ACET-LAYTRANS", lispLayTrans)

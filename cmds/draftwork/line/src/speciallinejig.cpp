@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <memory>
-#include <regex>
+#include <cwctype>
 #include <string>
 
 #include "DbArc.h"
@@ -29,9 +29,26 @@ bool isTypedTangentInput(const wchar_t* text) {
   const size_t last = trimmed.find_last_not_of(blanks);
   trimmed.erase(last == std::wstring::npos ? 0 : last + 1);
   if (trimmed.empty()) return false;
-  static const std::wregex polar(L"^([@]([0-9]+)[<]([0-9]+\\.?[0-9]+))$");
-  static const std::wregex length(L"^([0-9]+)$");
-  return std::regex_match(typed, polar) || std::regex_match(typed, length);
+  // A typed length is digits alone; a typed polar point is "@" digits "<"
+  // and an angle of at least two digits with an optional point between.
+  size_t at = 0;
+  auto digits = [&](size_t min) {
+    const size_t from = at;
+    while (at < typed.size() && std::iswdigit(typed[at])) ++at;
+    return at - from >= min;
+  };
+  if (digits(1) && at == typed.size()) return true;
+  at = 0;
+  if (typed.empty() || typed[at++] != L'@' || !digits(1) || at >= typed.size() || typed[at++] != L'<') return false;
+  const size_t angleFrom = at;
+  if (!digits(1)) return false;
+  if (at < typed.size() && typed[at] == L'.') {
+    ++at;
+    if (!digits(1)) return false;
+  } else if (at - angleFrom < 2) {
+    return false;
+  }
+  return at == typed.size();
 }
 
 HxSpecialLineJig::HxSpecialLineJig(const OdGePoint3d& pickPoint, OdDbEntity* firstObject)

@@ -1,5 +1,7 @@
 #include "SectionPlaneSettings.h"
 
+#include "CommandTable.h"
+#include "ModuleRegistry.h"
 #include "RxDictionary.h"
 #include "RxObjectImpl.h"
 #include "SmartPtr.h"
@@ -10,7 +12,7 @@ ODRX_CONS_DEFINE_MEMBERS(CHxIntPtrValue, OdRxObject, RXIMPL_CONSTR(CHxIntPtrValu
 
 void showSectionPlaneSettings() {
   // The dialog comes with the section-plane family.
-  hxutPrintf(L"\nSECTIONPLANESETTINGS: 此命令尚不可用。\n");
+  printCommandNotBuilt(L"SECTIONPLANESETTINGS");
 }
 
 void publishSectionPlaneSettings() {
@@ -26,3 +28,6 @@ void withdrawSectionPlaneSettings() {
   lmutads::remove_HXAD_CMDS_EXT_DICT();
   CHxIntPtrValue::rxUninit();
 }
+
+DW_ON_START(kStartSectionPlaneSettings, publishSectionPlaneSettings)
+DW_ON_UNLOAD(kUnloadSectionPlaneSettings, withdrawSectionPlaneSettings)

@@ -25,7 +25,8 @@ OdDbDatabase* currentDatabase() {
 }
 
 // The view of one viewport copied into another: direction, target,
-// centre, height and lens; the copy is not twisted.
+// centre, height and lens, and its coordinate system; the copy is not
+// twisted.
 int copyViewportViewFrom(const OdDbObjectId& sourceId, OdDbViewport* destination) {
   OdSmartPtr<OdDbViewport> source = oddbOpen<OdDbViewport>(sourceId, OdDb::kForRead);
   if (source.isNull() || !destination) return RTERROR;
@@ -34,12 +35,27 @@ int copyViewportViewFrom(const OdDbObjectId& sourceId, OdDbViewport* destination
   destination->setViewCenter(source->viewCenter());
   destination->setViewHeight(source->viewHeight());
   destination->setLensLength(source->lensLength());
+  OdGePoint3d origin;
+  OdGeVector3d x, y;
+  source->getUcs(origin, x, y);
+  // The system as what it is (orthographic, named), else its origin and axes.
+  OdDb::OrthographicView ortho = OdDb::kNonOrthoView;
+  destination->setBaseUcs(source->baseUcs());
+  OdResult kept = eInvalidInput;
+  if (source->isUcsOrthographic(ortho))
+    kept = destination->setUcs(ortho);
+  else if (!source->ucsName().isNull())
+    kept = destination->setUcs(source->ucsName());
+  if (kept != eOk) destination->setUcs(origin, x, y);
+  destination->setElevation(source->elevation());
+  destination->setUcsPerViewport(source->isUcsSavedWithViewport());
   destination->setTwistAngle(0.0);
   return RTNORM;
 }
 
 // A named view copied into a viewport: direction, target, twist, centre,
-// height and lens.
+// height, lens, render mode, visual style and the view's coordinate system
+// (origin and axes).
 int copyViewRecordToViewport(OdDbViewport* viewport, const OdDbViewTableRecord* record) {
   if (!viewport || !record) return RTERROR;
   viewport->setViewDirection(record->viewDirection());
@@ -48,6 +64,12 @@ int copyViewRecordToViewport(OdDbViewport* viewport, const OdDbViewTableRecord* 
   viewport->setViewCenter(record->centerPoint());
   viewport->setViewHeight(record->height());
   viewport->setLensLength(record->lensLength());
+  viewport->setRenderMode(record->renderMode());
+  if (!record->visualStyle().isNull()) viewport->setVisualStyle(record->visualStyle());
+  OdGePoint3d origin;
+  OdGeVector3d x, y;
+  record->getUcs(origin, x, y);
+  viewport->setUcs(origin, x, y);
   return RTNORM;
 }
 
@@ -147,8 +169,29 @@ int CHxUtility::setViewportUcs(const OdDbViewTableRecord* record, OdDbViewport* 
     copyViewportViewFrom(m_sourceViewport, viewport);
     return RTNORM;
   }
-  // The view record's coordinate system goes with the view.
-  return copyViewRecordToViewport(viewport, record);
+  // An orthographic or named coordinate system of the view: the view goes
+  // to the viewport first (the copy brings the record's origin and axes),
+  // then the system itself, which the viewport keeps as what it is.
+  OdDb::OrthographicView ortho = OdDb::kNonOrthoView;
+  if (record->isUcsOrthographic(ortho, record->database())) {
+    copyViewRecordToViewport(viewport, record);
+    return viewport->setUcs(ortho) == eOk ? RTNORM : RTERROR;
+  }
+  if (record->ucsName().isValid()) {
+    copyViewRecordToViewport(viewport, record);
+    return viewport->setUcs(record->ucsName()) == eOk ? RTNORM : RTERROR;
+  }
+  // Origin and axes: a view without a coordinate system of its own, or
+  // one the viewport takes, brings its whole view; axes the viewport
+  // refuses leave the viewport as it was.
+  OdGePoint3d origin;
+  OdGeVector3d x, y;
+  record->getUcs(origin, x, y);
+  if (!record->isUcsAssociatedToView() || viewport->setUcs(origin, x, y) == eOk) {
+    copyViewRecordToViewport(viewport, record);
+    return RTNORM;
+  }
+  return RTERROR;
 }
 
 int CHxUtility::viewPlaneMatrix(OdGeMatrix3d& matrix, double angle) {

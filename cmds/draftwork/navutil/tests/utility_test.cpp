@@ -11,6 +11,8 @@
 #include "DbCircle.h"
 #include "DbDatabase.h"
 #include "DbLine.h"
+#include "DbUCSTable.h"
+#include "DbViewTable.h"
 #include "DbViewport.h"
 #include "DraftworkDialogs.h"
 #include "HxEdTestHost.h"
@@ -117,6 +119,96 @@ TEST_F(UtilityTest, ViewportsOfALayoutAndTheirClipBoundaries) {
   ASSERT_EQ(util.collectClipBoundaryIds(clips), RTNORM);
   ASSERT_EQ(clips.size(), 1u);
   EXPECT_FALSE(clips[0].isNull());
+}
+
+TEST_F(UtilityTest, NewViewportsTakeTheViewsCoordinateSystem) {
+  toPaperSpace();
+  OdDbObjectId slant, gone;
+  {
+    OdDbUCSTablePtr t = db()->getUCSTableId().safeOpenObject(OdDb::kForWrite);
+    for (const wchar_t* name : {L"SLANT", L"GONE"}) {
+      OdDbUCSTableRecordPtr r = OdDbUCSTableRecord::createObject();
+      r->setName(name);
+      r->setOrigin(OdGePoint3d(1, 2, 3));
+      r->setXAxis(OdGeVector3d(0, 1, 0));
+      r->setYAxis(OdGeVector3d(-1, 0, 0));
+      (name[0] == L'S' ? slant : gone) = t->add(r);
+    }
+  }
+  enum Kind { kOrtho, kNamed, kGiven, kNone, kErasedName, kSkewed };
+  struct Case {
+    Kind kind;
+    int result;
+    bool viewCopied;  // the record's view height reaches the viewport
+    OdDb::OrthographicView ortho;
+    OdGePoint3d origin;
+    OdGeVector3d x, y;
+    bool named;
+  } cases[] = {
+      {kOrtho, RTNORM, true, OdDb::kFrontView, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, false},
+      {kNamed, RTNORM, true, OdDb::kNonOrthoView, {1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, true},
+      {kGiven, RTNORM, true, OdDb::kNonOrthoView, {5, 5, 0}, {0, 1, 0}, {-1, 0, 0}, false},
+      {kNone, RTNORM, true, OdDb::kNonOrthoView, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false},
+      {kErasedName, RTERROR, true, OdDb::kNonOrthoView, {1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, false},
+      {kSkewed, RTERROR, false, OdDb::kNonOrthoView, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    OdDbViewTableRecordPtr view = OdDbViewTableRecord::createObject();
+    view->setName(L"V");
+    view->setHeight(20.0);
+    view->setCenterPoint(OdGePoint2d(3, 4));
+    switch (c.kind) {
+      case kOrtho: view->setUcs(OdDb::kFrontView); break;
+      case kNamed: view->setUcs(slant); break;
+      case kGiven: view->setUcs(OdGePoint3d(5, 5, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(-1, 0, 0)); break;
+      case kNone: break;
+      case kErasedName: view->setUcs(gone); break;
+      case kSkewed: view->setUcs(OdGePoint3d(7, 7, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(1, 1, 0)); break;
+    }
+    if (c.kind == kErasedName) {
+      OdDbObjectPtr r = gone.safeOpenObject(OdDb::kForWrite);
+      r->erase();
+    }
+    OdDbObjectId id = util.createViewport(OdGePoint3d(5, 5, 0), OdGeVector2d(4, 3), nullptr, false);
+    OdSmartPtr<OdDbViewport> vp = oddbOpen<OdDbViewport>(id, OdDb::kForWrite);
+    ASSERT_FALSE(vp.isNull());
+    EXPECT_EQ(util.setViewportUcs(view, vp.get()), c.result);
+    EXPECT_EQ(vp->viewHeight() == 20.0, c.viewCopied);
+    OdGePoint3d o;
+    OdGeVector3d x, y;
+    vp->getUcs(o, x, y);
+    EXPECT_TRUE(o.isEqualTo(c.origin)) << o.x << "," << o.y << "," << o.z;
+    EXPECT_TRUE(x.isEqualTo(c.x)) << x.x << "," << x.y << "," << x.z;
+    EXPECT_TRUE(y.isEqualTo(c.y)) << y.x << "," << y.y << "," << y.z;
+    OdDb::OrthographicView ortho = OdDb::kTopView;
+    vp->isUcsOrthographic(ortho);
+    EXPECT_EQ(ortho, c.ortho);
+    EXPECT_EQ(vp->ucsName() == slant, c.named);
+  }
+  // No viewport at all.
+  OdDbViewTableRecordPtr view = OdDbViewTableRecord::createObject();
+  EXPECT_EQ(util.setViewportUcs(view, nullptr), RTERROR);
+  EXPECT_EQ(util.setViewportUcs(nullptr, nullptr), RTERROR);
+}
+
+TEST_F(UtilityTest, NewViewportsCopyTheSourcesCoordinateSystem) {
+  toPaperSpace();
+  OdDbObjectId source = util.createViewport(OdGePoint3d(5, 5, 0), OdGeVector2d(4, 3), nullptr, false);
+  {
+    OdSmartPtr<OdDbViewport> vp = oddbOpen<OdDbViewport>(source, OdDb::kForWrite);
+    ASSERT_EQ(vp->setUcs(OdDb::kRightView), eOk);
+    vp->setElevation(1.5);
+  }
+  util.setSourceViewport(source);
+  OdDbViewTableRecordPtr view = OdDbViewTableRecord::createObject();
+  // The record is not to be used: the source viewport gives view and system.
+  OdDbObjectId copy = util.createViewport(OdGePoint3d(15, 5, 0), OdGeVector2d(4, 3), view, false);
+  OdSmartPtr<OdDbViewport> vp = oddbOpen<OdDbViewport>(copy, OdDb::kForRead);
+  OdDb::OrthographicView ortho = OdDb::kNonOrthoView;
+  EXPECT_TRUE(vp->isUcsOrthographic(ortho));
+  EXPECT_EQ(ortho, OdDb::kRightView);
+  EXPECT_EQ(vp->elevation(), 1.5);
 }
 
 TEST_F(UtilityTest, AppendEntityToANamedBlock) {

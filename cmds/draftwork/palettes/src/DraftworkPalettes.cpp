@@ -5,6 +5,7 @@
 #include "CLmSystem.h"
 #include "HxEdHostWindows.h"
 #include "HxRxPaletteSetManager.h"
+#include "ModuleRegistry.h"
 #include "PaletteState.h"
 #include "ResText.h"
 #include "hxdbEntity.h"
@@ -178,3 +179,12 @@ resbuf* quickCalcStateValue() { return stateOf(DwPalette::kQuickCalc); }
 resbuf* xrefPaletteStateValue() { return stateOf(DwPalette::kXref); }
 resbuf* propertiesStateValue() { return stateOf(DwPalette::kProperties); }
 resbuf* visualStylesStateValue() { return stateOf(DwPalette::kVisualStyles); }
+
+DW_ON_START(kStartPaletteSetManager, createPaletteSetManager)
+DW_ON_START(kStartPalettes, createDraftworkPalettes)
+DW_DEFINE_STATE_VARIABLE(L"TPSTATE", toolPaletteStateValue, kStartStateVariables, kUnloadStateVariables + 3)
+DW_DEFINE_STATE_VARIABLE(L"QCSTATE", quickCalcStateValue, kStartStateVariables + 1, kUnloadStateVariables + 2)
+DW_DEFINE_STATE_VARIABLE(L"OPMSTATE", propertiesStateValue, kStartStateVariables + 2, kUnloadStateVariables + 1)
+DW_DEFINE_STATE_VARIABLE(L"ERSTATE", xrefPaletteStateValue, kStartStateVariables + 3, kUnloadStateVariables)
+DW_ON_UNLOAD(kUnloadPalettes, releaseDraftworkPalettes)
+DW_ON_UNLOAD(kUnloadPaletteSetManager, deletePaletteSetManager)

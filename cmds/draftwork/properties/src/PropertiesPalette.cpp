@@ -1,6 +1,7 @@
 #include "PropertiesPalette.h"
 
 #include "DbEntity.h"
+#include "ModuleRegistry.h"
 #include "PaletteState.h"
 #include "RxClass.h"
 
@@ -13,3 +14,5 @@ void getEntityName(const OdDbEntity* entity, OdString& name) {
 
 // The properties palette comes with the palette windows.
 resbuf* propertiesStateVar() { return paletteStateValue(false); }
+
+DW_DEFINE_FUNCTION(L"GetEntityNameFun", getEntityName, kStartFunctions + 1, kUnloadFunctions + 1)

@@ -1,8 +1,9 @@
 #include "TextStyleCmd.h"
 
+#include "CommandTable.h"
 #include "hxed.h"
 
 int CHxDDStyleCmdDlg::execute() {
-  hxutPrintf(L"\n%s: 此命令尚不可用。\n", commandName().GetString());
+  printCommandNotBuilt(commandName().GetString());
   return RTNORM;
 }

@@ -1,8 +1,25 @@
 #include "XplodeCmd.h"
 
+#include "CommandTable.h"
+#include "ModuleRegistry.h"
 #include "hxed.h"
 
 int CHxXplodeCmd::xplode() {
-  hxutPrintf(L"\nXPLODE: 此命令尚不可用。\n");
+  printCommandNotBuilt(L"XPLODE");
   return RTNORM;
 }
+
+namespace {
+
+// C:XPLODE runs the command body on a command object of its own, which the
+// command manager does not file.
+int lispXplode(resbuf*) {
+  CHxXplodeCmd cmd;
+  cmd.xplode();
+  hxedRetVoid();
+  return RTNORM;
+}
+
+}  // namespace
+
+DW_DEFINE_LISP_FUNCTION(2, L"C:XPLODE", lispXplode)

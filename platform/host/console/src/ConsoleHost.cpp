@@ -13,6 +13,7 @@
 #include "ConsoleFiles.h"
 #include "ConsoleInput.h"
 #include "ConsoleModules.h"
+#include "HxEdGraphics.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
 #include "EdCommandStack.h"
@@ -147,6 +148,8 @@ HxConsoleDialogSetup g_dialogSetup = nullptr;
 
 void shutdown() {
   hxedSaveProfileVariables();
+  // The graphics managers go back to the graphics system before it unloads.
+  hxedReleaseAllGraphics();
   odrxDynamicLinker()->unloadAll();
   hxapResetDocuments();
   hxedResetHostSession();
@@ -226,6 +229,13 @@ int hxRunConsole(const HxConsoleOptions& options) {
     shutdown();
     return kHxExitUnusable;
   }
+
+  // The graphics system belongs to the host: it is loaded whatever the
+  // module list says, and the drawing window gets its graphics (the
+  // notional screen's view) before any command runs. Without the library
+  // the console works without graphics.
+  odrxDynamicLinker()->loadModule(OdString(L"hxgs.dll"), true);
+  hxedCreateDocumentGraphics();
 
   std::vector<std::string> modules = options.modules;
   if (options.sample) modules.insert(modules.begin(), "hxtestmod.hxm");

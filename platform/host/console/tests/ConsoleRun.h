@@ -28,8 +28,10 @@ inline const std::string kHxadPath = std::string(HX_BIN_DIR) + "/hxad";
 // A unique folder removed with everything in it at the end of the test.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string t = (std::filesystem::temp_directory_path() / "hxadtestXXXXXX").string();
+  // Made under the test's own temporary folder, or under BASE where another
+  // user must reach it (the test's own folder is private to it).
+  explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string t = (base / "hxadtestXXXXXX").string();
     std::vector<char> buf(t.begin(), t.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data())) m_path = buf.data();

@@ -7,7 +7,7 @@
 
 #include "ConsoleHost.h"
 #include "EdCommandStack.h"
-#include "RunShell.h"
+#include "HxShell.h"
 #include "RxModule.h"
 #include "Win32Module.h"
 #include "hxed.h"

@@ -7,14 +7,17 @@
 #include <fstream>
 #include <string>
 
-#include "RunShell.h"
+#include "HxShell.h"
+#include "HxTestTemp.h"
 
 namespace {
 
 const std::string kHxad = std::string(HX_BIN_DIR) + "/hxad --module hxdlgmod.hxm";
 
 std::string runScript(const std::string& script, const std::string& extra = "") {
-  std::string path = testing::TempDir() + "/dialog_answers.scr";
+  // The test's own folder: another run of these tests at the same time
+  // writes its script elsewhere.
+  std::string path = (hxTestTempDir() / "dialog_answers.scr").string();
   std::ofstream(path) << script;
   int status = -1;
   std::string out = runShell(kHxad + " -s " + path + extra + " 2>&1", &status);
@@ -72,7 +75,7 @@ TEST(DialogAnswersConsole, MessageBoxesTakeANamedButton) {
 }
 
 TEST(DialogAnswersConsole, AnswersFileComesFirst) {
-  std::string path = testing::TempDir() + "/dialog_answers.txt";
+  std::string path = (hxTestTempDir() / "dialog_answers.txt").string();
   std::ofstream(path) << "#1001=fromfile #1002=1\n";
   std::string out = runScript("DLGTEST #1001=frominput\nDLGTEST\n", " --dialogs " + path);
   EXPECT_NE(out.find("DLGTEST OK: name=frominput keep=1 kind=0"), std::string::npos) << out;

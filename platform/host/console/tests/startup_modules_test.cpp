@@ -118,7 +118,7 @@ TEST(StartupModules, WithoutHomeNoFolderOfAnotherUserIsRead) {
   const uid_t nobody = 65534;
   struct stat st;
   if (stat("/nonexistent", &st) == 0) GTEST_SKIP() << "the test user has a home";
-  TempFolder tmp;
+  TempFolder tmp("/tmp");
   ASSERT_EQ(chmod(tmp.path().c_str(), 01777), 0);  // shared, as /tmp is
   std::string own = tmp / ("hxad-config-" + std::to_string(nobody));
   RunOptions o;

@@ -234,6 +234,9 @@ class HxApDocManagerImpl : public HxApDocManager {
     HxApDocument* doc = import ? addDocument(db, OdString(), odFormatWide(L"Drawing%d.dwg", ++m_untitledCount))
                                : addDocument(db, full, fileTitle(full));
     doc->m_readOnly = mode == kOpenReadOnly;
+    // A drawing read from a file saves in the version it was read in until
+    // a save names another.
+    if (!import) doc->m_saveFormat = HxApDocument::kUnknown;
     activateDocument(doc, false);
     r = eOk;
     return doc;
@@ -268,7 +271,9 @@ class HxApDocManagerImpl : public HxApDocManager {
     if (target.isEmpty()) target = absolutePath(doc->docTitle().c_str());
     if (doc->isReadOnly() && target == doc->fileName()) return eFileAccessErr;
     bool dxf = mode == kSaveDxf || doc->m_saveFormat == HxApDocument::kDxf || endsWithNoCase(target, L".dxf");
-    OdResult r = doc->database()->writeFile(target, dxf ? OdDb::kDxf : OdDb::kDwg, versionOf(doc->m_saveFormat));
+    OdDb::DwgVersion version = doc->m_saveFormat == HxApDocument::kUnknown ? doc->database()->originalFileVersion()
+                                                                           : versionOf(doc->m_saveFormat);
+    OdResult r = doc->database()->writeFile(target, dxf ? OdDb::kDxf : OdDb::kDwg, version);
     if (r != eOk) return r;
     if (mode != kSaveDxf || doc->fileName().isEmpty()) {
       doc->m_fileName = target;

@@ -192,6 +192,12 @@ bool hxedCmdLookup(const wchar_t* name);
 // an undefined command then fail unless they start with ".". 0 when the
 // host has no command of that name.
 int hxedCmdUndefine(const wchar_t* name, int undefine);
+// Ends the running command as failed, for a module that caught what its
+// command threw (an exception never crosses from a module into the host):
+// when the command returns, the host reports "Command NAME failed: reason"
+// and tells the editor's reactors that it failed. False when no command
+// runs.
+bool hxedCommandFailed(const wchar_t* reason);
 
 // Work done outside a command (a palette or dialog changing the drawing):
 // the start and the end are told to the editor's reactors with the

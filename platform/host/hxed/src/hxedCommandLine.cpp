@@ -13,6 +13,7 @@
 #include "Editor.h"
 #include "OdError.h"
 #include "Win32Clipboard.h"
+#include "OdPrintConsole.h"
 #include "HxEdHostWindows.h"
 #include "OdString.h"
 #include "hxed.h"
@@ -176,6 +177,10 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   } catch (...) {
     failed = true;
   }
+  if (!failed && s.running.back().failed) {
+    failed = true;
+    failure = s.running.back().failure;
+  }
   endCommandScope(r.name, flags);
   const bool cancelled = s.running.back().cancelled;
   s.running.pop_back();
@@ -192,6 +197,14 @@ int runCommandByName(const std::wstring& name, bool transparent) {
 }
 
 }  // namespace hxed
+
+bool hxedCommandFailed(const wchar_t* reason) {
+  Session& s = session();
+  if (s.running.empty()) return false;
+  s.running.back().failed = true;
+  s.running.back().failure = reason ? reason : L"";
+  return true;
+}
 
 bool hxedSendModelessOperationStart(const wchar_t* contextString) {
   odedEditor()->fire_modelessOperationWillStart(OdString(contextString));
@@ -499,6 +512,9 @@ struct ScriptServiceInstaller {
 bool hxedRunScriptFile(const wchar_t* path) { return scriptService().currentRunner()->run(path); }
 
 void hxedInstallHostServices() {
+  // What the drawing library reports (repairs made while reading a drawing)
+  // shows on the command line.
+  odSetPrintConsoleStringFunc([](const wchar_t* text) { hxutPrintf(L"%s\n", text); });
   if (CLmSystem* s = CLmSystem::instance()) {
     s->setScriptService(&scriptService());
     s->registerService(kHxAdApplicationService, hxedHostApplication());

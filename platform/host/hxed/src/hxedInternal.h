@@ -34,6 +34,10 @@ double viewHeight();
 void setView(const double centreWcs[3], double height);
 // World to display (view) coordinates and back.
 void wcsToDcs(const double in[3], double out[3]);
+// The screen variables from the drawing window's graphics (false without
+// them, and for other names); the host's view changes moving its view.
+bool graphicsVar(const std::wstring& name, resbuf* rb);
+void graphicsSetView(const double centreWcs[3], double height);
 void dcsToWcs(const double in[3], double out[3]);
 
 // Variable shortcuts (defaults when a variable cannot be read).

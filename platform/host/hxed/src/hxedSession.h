@@ -54,6 +54,8 @@ struct Session {
     int source = kHxInputUser;
     bool transparent = false;
     bool cancelled = false;  // a cancel was read while it ran
+    bool failed = false;     // its module ended it as failed
+    std::wstring failure;    // and why
   };
   std::vector<Running> running;
   std::wstring lastCommand;

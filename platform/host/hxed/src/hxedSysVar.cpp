@@ -269,6 +269,7 @@ bool computed(const std::wstring& n, resbuf* rb) {
   if (n == L"CMDACTIVE") return setShort(cmdActive());
   // In a layout CVPORT is the number of its active viewport.
   if (n == L"CVPORT" && inLayout()) return setShort(hxedCurrentVPortNumber());
+  if (graphicsVar(n, rb)) return true;
   int err = 0;
   if (n == L"ERRNO" && dbGetErrno(err)) return setShort(err);
   int undoCtl = 0;

@@ -212,6 +212,7 @@ void setView(const double centreWcs[3], double height) {
     rb.resval.rreal = height;
     hxedSetVarEx(L"VIEWSIZE", &rb, true);
   }
+  graphicsSetView(centreWcs, height);
 }
 
 void wcsToDcs(const double in[3], double out[3]) { fromWorld(viewFrame(), in, out, false); }

@@ -54,6 +54,7 @@ class CLmScriptRunner {
 };
 
 class CLmPlotStyleService;
+class CLmGsService;
 
 // What the host knows of one application file it loaded.
 struct CLmAppRecord {
@@ -234,6 +235,12 @@ class CLmSystem {
   CLmScriptService* scriptService() const { return m_scriptService; }
   void setScriptService(CLmScriptService* service) { m_scriptService = service; }
 
+  // The graphics service the graphics library installs while it is loaded
+  // (CLmGsService.h); null without one. The registry keeps the pointer
+  // only: the graphics library deletes its own service.
+  CLmGsService* gsService() const { return m_gsService; }
+  void setGsService(CLmGsService* service) { m_gsService = service; }
+
   // The plot-style service (CLmPlotStyles.h): the table list of the
   // plot-style folders and the table loader. Never null.
   CLmPlotStyleService* plotStyleService();
@@ -264,6 +271,7 @@ class CLmSystem {
   bool m_cleanScreen = false;
   CLmScriptService* m_scriptService = nullptr;
   CLmAppLoader* m_appLoader = nullptr;
+  CLmGsService* m_gsService = nullptr;
   std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};
   Hook m_startupCallbacks[2] = {};

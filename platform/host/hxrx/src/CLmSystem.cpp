@@ -296,6 +296,7 @@ void CLmSystem::reset() {
   m_paletteSets.clear();
   m_textEditor = nullptr;
   m_tableEditor = nullptr;
+  m_gsService = nullptr;
   m_resourceModule = nullptr;
   m_resourceStack.clear();
   m_messageBox = nullptr;

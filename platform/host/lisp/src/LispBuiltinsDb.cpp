@@ -145,12 +145,59 @@ Ref fTblnext(Interp& in, Args& a) {
   return list.head() ? dxfToList(in, list.head()) : Ref();
 }
 
+Ref fTblobjname(Interp&, Args& a) {
+  auto fn = need(a, g_api.tblObjName);
+  ads_name n = {0, 0};
+  return nameOrNil(fn(a.string(0).c_str(), a.string(1).c_str(), n), n);
+}
+
+Ref fRegapp(Interp&, Args& a) {
+  auto fn = need(a, g_api.regApp);
+  return fn(a.string(0).c_str()) == RTNORM ? a[0] : Ref();
+}
+
+// (snvalid name [flag]): a flag of 1 allows the vertical bar inside.
+Ref fSnvalid(Interp& in, Args& a) {
+  auto fn = need(a, g_api.snValid);
+  int bar = a.has(1) && a[1] ? a.integer(1) : 0;
+  return fn(a.string(0).c_str(), bar == 1 ? 1 : 0) == RTNORM ? in.t() : Ref();
+}
+
+Ref fXdroom(Interp&, Args& a) {
+  auto fn = need(a, g_api.xdRoom);
+  int32_t room = 0;
+  return fn(a.ename(0), &room) == RTNORM ? mkInt(room) : Ref();
+}
+
+bool isMinus3(const Ref& v) { return v.is(Type::Int) && v.as<IntObj>()->value == -3; }
+
+// (xdsize list): the list as entget gives it under -3, that group itself,
+// or the application lists alone.
+Ref fXdsize(Interp&, Args& a) {
+  auto fn = need(a, g_api.xdSize);
+  Ref list = a.list(0);
+  if (!list) return Ref();
+  Ref groups;
+  if (isMinus3(car(list)))
+    groups = cons(list, Ref());
+  else if (car(list).is(Type::Cons) && isMinus3(car(car(list))))
+    groups = list;
+  else
+    groups = cons(cons(mkInt(-3), list), Ref());
+  ResbufChain chain;
+  listToDxf(chain, groups);
+  int32_t size = 0;
+  return fn(chain.head(), &size) == RTNORM ? mkInt(size) : Ref();
+}
+
 const Builtin kDb[] = {
     {L"RTOS", fRtos, 1, 3},         {L"ANGTOS", fAngtos, 1, 3},   {L"DISTOF", fDistof, 1, 2},
     {L"ANGTOF", fAngtof, 1, 2},     {L"ENTGET", fEntget, 1, 2},   {L"ENTMOD", fEntmod, 1, 1},
     {L"ENTMAKE", fEntmake, 0, 1},   {L"ENTDEL", fEntdel, 1, 1},   {L"ENTUPD", fEntupd, 1, 1},
     {L"ENTLAST", fEntlast, 0, 0},   {L"ENTNEXT", fEntnext, 0, 1}, {L"HANDENT", fHandent, 1, 1},
-    {L"TBLSEARCH", fTblsearch, 2, 3}, {L"TBLNEXT", fTblnext, 1, 2},
+    {L"TBLSEARCH", fTblsearch, 2, 3}, {L"TBLNEXT", fTblnext, 1, 2}, {L"TBLOBJNAME", fTblobjname, 2, 2},
+    {L"REGAPP", fRegapp, 1, 1},     {L"SNVALID", fSnvalid, 1, 2}, {L"XDROOM", fXdroom, 1, 1},
+    {L"XDSIZE", fXdsize, 1, 1},
 };
 
 }  // namespace

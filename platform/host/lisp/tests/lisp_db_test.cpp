@@ -78,6 +78,13 @@ resbuf* tblSearch(const wchar_t* table, const wchar_t* name, int) {
 
 resbuf* tblNext(const wchar_t* table, int rewind) { return rewind ? tblSearch(table, L"0", 0) : nullptr; }
 
+int tblObjName(const wchar_t* table, const wchar_t* name, ads_name e) {
+  e[0] = e[1] = 0;
+  if (std::wcscmp(table, L"LAYER") != 0 || std::wcscmp(name, L"0") != 0) return RTERROR;
+  e[0] = 0x2b;
+  return RTNORM;
+}
+
 int rToS(double v, int, int precision, wchar_t* text, size_t size) {
   std::swprintf(text, size, L"%.*f", precision < 0 ? 4 : precision, v);
   return RTNORM;
@@ -109,6 +116,7 @@ class LispDbTest : public LispTest {
     api.handEnt = &handEnt;
     api.tblSearch = &tblSearch;
     api.tblNext = &tblNext;
+    api.tblObjName = &tblObjName;
     hxlispSetDbApi(&api);
   }
   void TearDown() override {
@@ -162,7 +170,10 @@ TEST_F(LispDbTest, WalkingAndFindingEntities) {
   EXPECT_EQ(eval(L"(tblsearch \"LAYER\" \"0\")"), L"((0 . \"LAYER\") (2 . \"0\") (70 . 0) (62 . 7))");
   EXPECT_EQ(eval(L"(tblsearch \"LAYER\" \"nope\")"), L"nil");
   EXPECT_EQ(eval(L"(cdr (assoc 2 (tblnext \"LAYER\" T)))"), L"\"0\"");
+  EXPECT_EQ(eval(L"(tblobjname \"LAYER\" \"0\")"), L"<Entity name: 2b>");
+  EXPECT_EQ(eval(L"(tblobjname \"LAYER\" \"nope\")"), L"nil");
   EXPECT_EQ(eval(L"(entupd (entlast))"), L"error: function not available: ENTUPD");
+  EXPECT_EQ(eval(L"(regapp \"X\")"), L"error: function not available: REGAPP");
 }
 
 TEST_F(LispDbTest, ConversionsInTheDrawingsUnits) {

@@ -3,6 +3,8 @@
 // whatever was read must save and read back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "DbAudit.h"
@@ -29,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (OdDb::DwgVersion v : {OdDb::vAC12, OdDb::vAC32}) {
     std::string out;
     if (db->writeDxfText(out, v) != eOk) continue;
+    // What we write, we read.
     OdDbDatabasePtr again(new OdDbDatabase(false));
-    again->readDxfText(out.data(), out.size());
+    if (again->readDxfText(out.data(), out.size()) != eOk) {
+      std::fprintf(stderr, "a saved drawing does not read back: %s\n", again->lastFileError().utf8().c_str());
+      std::abort();
+    }
   }
   return 0;
 }

@@ -37,6 +37,11 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
 
   OdDbObjectId appendVertex(OdDb2dVertex* pVertex);
   OdDbObjectId insertVertexAt(const OdDbObjectId& indexVertexId, OdDb2dVertex* pVertex);
+  // Inserts after the given vertex of this polyline (first for null); also
+  // for a polyline outside any database, whose vertices have no ids.
+  OdDbObjectId insertVertexAt(const OdDb2dVertex* pIndexVert, OdDb2dVertex* pVertex);
+  // The vertices: by id, and for a polyline outside a database the vertex
+  // objects themselves (null ids).
   OdDbObjectIteratorPtr vertexIterator() const;
   // World position of one of its vertices.
   OdGePoint3d vertexPosition(const OdDb2dVertex& vertex) const;
@@ -54,6 +59,9 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
+  // Draws its widths as filled bands where it has any (else the pieces it
+  // explodes into).
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;

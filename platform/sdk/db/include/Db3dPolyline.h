@@ -22,6 +22,9 @@ class OdDb3dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   bool isClosed() const override { return (m_flags & 1) != 0; }
   OdDbObjectId appendVertex(OdDb3dPolylineVertex* pVertex);
   OdDbObjectId insertVertexAt(const OdDbObjectId& indexVertexId, OdDb3dPolylineVertex* pVertex);
+  // Inserts after the given vertex of this polyline (first for null).
+  OdDbObjectId insertVertexAt(const OdDb3dPolylineVertex* pIndexVert, OdDb3dPolylineVertex* pVertex);
+  // The vertices, with those of a polyline outside a database as objects.
   OdDbObjectIteratorPtr vertexIterator() const;
 
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"VERTEX") == 0; }

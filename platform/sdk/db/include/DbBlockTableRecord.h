@@ -2,6 +2,8 @@
 // definitions, with the entities each owns.
 #pragma once
 
+#include <vector>
+
 #include "DbEntity.h"
 #include "DbObjectIterator.h"
 #include "DbSymbolTable.h"
@@ -51,6 +53,10 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   bool isUnloaded() const { return m_unloaded; }
   void setIsUnloaded(bool on) { assertWriteEnabled(); m_unloaded = on; }
   OdDb::XrefStatus xrefStatus() const;
+  // The database holding the reference's file as it was last read (its
+  // xrefBlockId is this block); null when the reference is not loaded
+  // (and, unless includeUnresolved, when it did not resolve).
+  OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
   OdDbObjectId getLayoutId() const { return m_layoutId; }
   void setLayoutId(const OdDbObjectId& id);
   BlockScaling blockScaling() const { return m_scaling; }
@@ -92,7 +98,14 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   OdInt16 classFlagsMask() const override { return 0; }
 
  private:
+  friend struct OdDbBlockExtentsCache;
+  friend OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id);
   OdDbObjectIdArray m_entities;
+  // The extents of each entity of the block in its own coordinates (six
+  // numbers each), measured at a generation of the database's geometry and
+  // good while it stays (see DbBlockReference.cpp).
+  mutable std::vector<double> m_entityBoxes;
+  mutable OdUInt64 m_boxesGeneration = 0;
   OdGePoint3d m_origin;
   OdString m_comments;
   OdString m_pathName;

@@ -7,6 +7,7 @@
 #include "DbObject.h"
 
 class OdDbEntity;
+class OdDbObjectIterator;
 
 // The file reader and writer reach the sequence through this interface.
 class OdDbComplexEntitySupport {
@@ -43,6 +44,12 @@ class OdDbSequenceOwner : public OdDbComplexEntitySupport {
   // joins one. The id when it was added.
   OdDbObjectId appendSub(OdDbEntity* owner, OdDbEntity* sub);
   OdDbObjectId insertSub(OdDbEntity* owner, unsigned index, OdDbEntity* sub);
+  // The insertion index right after a sub-entity of this owner (0 for
+  // null): in the id list for one in a database, among the pending ones
+  // otherwise. OdError(eInvalidInput) for an entity the owner does not hold.
+  unsigned indexAfterSub(const OdDbEntity* before) const;
+  // A walk over the sub-entities: the ids, then the pending objects.
+  void appendPendingTo(OdDbObjectIterator* it) const;
   void flushPending(OdDbEntity* owner);
   // Copies of the sub-entities of another owner become pending ones.
   void copySubsFrom(const OdDbSequenceOwner& src);

@@ -10,6 +10,9 @@
 #include "GePoint3d.h"
 
 class OdDbDatabase;
+namespace oddb {
+class DxfRecordReader;
+}
 class OdDbDatabaseReactor;
 class OdDbIdMapping;
 class OdDbAuditInfo;
@@ -348,7 +351,10 @@ class OdDbDatabase : public OdRxObject {
   OdString getFilename() const { return m_fileName; }
   // Why the last read or write failed (empty after success).
   OdString lastFileError() const { return m_lastError; }
-  OdString originalFileName() const { return m_originalFileName; }
+  const OdString& originalFileName() const { return m_originalFileName; }
+  // The host drawing's reference block when this database holds the
+  // content of an external reference; null otherwise.
+  OdDbObjectId xrefBlockId() const;
   OdDb::DwgVersion originalFileVersion() const { return m_originalVersion; }
   OdDb::DwgVersion version() const { return m_originalVersion; }
 
@@ -363,6 +369,8 @@ class OdDbDatabase : public OdRxObject {
   Impl* impl() const { return m_pImpl; }
 
  private:
+  // Reads a drawing from its text, one record at a time.
+  OdResult readDxf(oddb::DxfRecordReader& source, OdDbAuditInfo* pAuditInfo);
   long m_nRefs = 0;
   Impl* m_pImpl;
   OdInt16 m_dbmod = 0;

@@ -3,8 +3,11 @@
 // visibility, material).
 #pragma once
 
+#include <memory>
+
 #include "CmColor.h"
 #include "DbObject.h"
+#include "DbSubentId.h"
 #include "Ge.h"
 #include "GePoint3dArray.h"
 
@@ -16,6 +19,7 @@ class OdDbEntity;
 class OdGiWorldDraw;
 class OdGiViewportDraw;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
+typedef OdArray<OdDbFullSubentPath> OdDbFullSubentPathArray;
 #ifndef OD_RXOBJECTPTRARRAY_DEFINED
 #define OD_RXOBJECTPTRARRAY_DEFINED
 typedef OdArray<OdRxObjectPtr> OdRxObjectPtrArray;
@@ -138,6 +142,28 @@ class OdDbEntity : public OdDbObject {
   void unhighlight() const { m_highlighted = false; }
   bool isHighlighted() const { return m_highlighted; }
 
+  // ---- subentities: faces, edges and vertices, named by paths and drawn
+  // with graphics markers (the marker rules are in DbSubentId.h)
+  // The paths of the subentities of the type at the marker, the pick point
+  // (world) and the view's world-to-display matrix deciding where the
+  // marker alone does not. With an insert stack (the ids from the
+  // outermost block reference to the entity) the paths run through it.
+  // eInvalidInput when nothing of the type is there.
+  virtual OdResult getSubentPathsAtGsMarker(OdDb::SubentType type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,
+                                            const OdGeMatrix3d& viewXform, OdDbFullSubentPathArray& subentPaths,
+                                            const OdDbObjectIdArray* pEntAndInsertStack = nullptr) const;
+  // The markers the subentity draws with.
+  virtual OdResult getGsMarkersAtSubentPath(const OdDbFullSubentPath& subPath, OdGsMarkerArray& gsMarkers) const;
+  // The subentity as a new entity (a face as a region or body, an edge as
+  // a curve, a vertex as a point), in world coordinates; null when the
+  // path names none.
+  virtual OdDbEntityPtr subentPtr(const OdDbFullSubentPath& path) const;
+  // Highlights a subentity (the whole entity for OdDbFullSubentPath::kNull).
+  void highlight(const OdDbFullSubentPath& subId, bool highlightAll = false) const;
+  void unhighlight(const OdDbFullSubentPath& subId, bool highlightAll = false) const;
+  // The subentities highlighted now, for the graphics to draw on top.
+  OdDbFullSubentPathArray highlightedSubentPaths() const;
+
   // ---- filing
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
@@ -149,6 +175,8 @@ class OdDbEntity : public OdDbObject {
  protected:
   // Reads one common-property group; false when the code is not one.
   bool dxfInCommonItem(OdDbDxfFiler* pFiler, int code);
+  // The colour index filed with the colour (see m_fileAci).
+  OdInt16 fileColorIndex() const;
 
  private:
   OdCmColor m_color;
@@ -163,6 +191,11 @@ class OdDbEntity : public OdDbObject {
   OdCmTransparency m_transparency;
   OdDb::ShadowFlags m_shadows = OdDb::kShadowsCastAndReceive;
   mutable bool m_highlighted = false;
+  mutable std::shared_ptr<OdDbFullSubentPathArray> m_subentHighlight;
+  // The colour index a file gave beside a true colour, for that true colour
+  // (the nearest index of the true colour may differ from it).
+  OdUInt8 m_fileAci = 0;
+  OdUInt32 m_fileAciColor = 0;
   friend struct OdDbEntityInternals;
 };
 

@@ -12,6 +12,8 @@ class OdDbLayoutManager;
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
 typedef OdSmartPtr<OdDbLayoutManager> OdDbLayoutManagerPtr;
 
+class OdDbAuditInfo;
+
 class OdDbHostAppServices : public OdRxObject {
  public:
   ODRX_DECLARE_MEMBERS(OdDbHostAppServices);
@@ -33,6 +35,10 @@ class OdDbHostAppServices : public OdRxObject {
 
   OdDbHostAppServices();
   ~OdDbHostAppServices() override;
+
+  // Shows one line of an audit or repair report (printDest is one of
+  // OdDbAuditInfo::PrintDest); by default through odPrintConsoleString.
+  virtual void auditPrintReport(OdDbAuditInfo* pAuditInfo, const OdString& line, int printDest) const;
 
   // The database commands work on (the current document's). Not owned.
   virtual OdDbDatabase* workingDatabase() const { return m_pWorkingDb; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CmColor.h"
+#include "DbDxfItem.h"
 #include "DbSymbolTable.h"
 
 class OdDbLayerTableRecord : public OdDbSymbolTableRecord {
@@ -57,6 +58,7 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord {
   OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLwDefault;
   OdCmTransparency m_transparency;
   OdString m_description;
+  OdDbDxfItemArray m_extra;  // newer groups this class does not model, kept as read
   bool m_off = false;
   bool m_plottable = true;
   bool m_hidden = false;

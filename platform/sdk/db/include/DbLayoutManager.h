@@ -4,12 +4,28 @@
 // own subclass.
 #pragma once
 
+#include <vector>
+
 #include "DbObjectId.h"
 #include "OdResult.h"
 #include "OdString.h"
 #include "RxObject.h"
+#include "SmartPtr.h"
 
 class OdDbDatabase;
+
+// Told when the layout manager creates, removes or switches layouts (the
+// name and the layout object's id).
+class OdDbLayoutManagerReactor : public OdRxObject {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbLayoutManagerReactor);
+  virtual void layoutCreated(const OdString& newLayoutName, const OdDbObjectId& layoutId) {}
+  virtual void layoutToBeRemoved(const OdString& layoutName, const OdDbObjectId& layoutId) {}
+  virtual void layoutRemoved(const OdString& layoutName, const OdDbObjectId& layoutId) {}
+  virtual void layoutSwitched(const OdString& newLayoutName, const OdDbObjectId& newLayoutId) {}
+  virtual void layoutRenamed(const OdString& oldName, const OdString& newName, const OdDbObjectId& layoutId) {}
+};
+typedef OdSmartPtr<OdDbLayoutManagerReactor> OdDbLayoutManagerReactorPtr;
 
 class OdDbLayoutManager : public OdRxObject {
  public:
@@ -43,8 +59,18 @@ class OdDbLayoutManager : public OdRxObject {
   // Layouts of the drawing, the model layout included.
   virtual int countLayouts(OdDbDatabase* db);
 
+  // Reactors told of the manager's changes (held by reference until
+  // removed; added once).
+  virtual void addReactor(OdDbLayoutManagerReactor* pReactor);
+  virtual void removeReactor(OdDbLayoutManagerReactor* pReactor);
+
   // Whether a text can name a paper layout: not empty, at most 255
   // characters, none of < > / \ " : ; ? * | , = `, and not "Model".
   static bool isValidLayoutName(const OdString& name);
+
+ private:
+  std::vector<OdDbLayoutManagerReactorPtr> m_reactors;
+  // Copies of the list, so that a reactor may remove itself while told.
+  std::vector<OdDbLayoutManagerReactorPtr> reactors() const { return m_reactors; }
 };
 typedef OdSmartPtr<OdDbLayoutManager> OdDbLayoutManagerPtr;

@@ -1,8 +1,22 @@
 // Multiline text with its formatting codes.
 #pragma once
 
+#include <vector>
+
 #include "DbDxfItem.h"
 #include "DbEntity.h"
+
+// Columns of a text kept the way files before release 2018 keep them.
+struct OdDbMTextColumns {
+  int type = 0;  // 1 static, 2 dynamic
+  int count = 0;
+  bool autoHeight = false;
+  bool reversed = false;
+  double width = 0.0;
+  double gutter = 0.0;
+  std::vector<double> heights;
+  std::vector<OdDbObjectId> linked;  // the texts of the further columns
+};
 
 class OdDbMText : public OdDbEntity {
  public:
@@ -88,6 +102,7 @@ class OdDbMText : public OdDbEntity {
   double m_angle = 0.0;  // the angle as given, when filed as one
   double m_width = 0.0;
   double m_definedHeight = 0.0;
+  bool m_definedHeightFiled = false;  // a file gave it (even as 0)
   double m_textHeight = 2.5;
   OdInt16 m_attachment = kTopLeft;
   OdInt16 m_flow = kLtoR;
@@ -97,13 +112,23 @@ class OdDbMText : public OdDbEntity {
   double m_spacingFactor = 1.0;
   OdInt32 m_bgFlags = 0;
   OdCmColor m_bgColor;
+  // The colour index a file gave beside the background's true colour (-1:
+  // none); the nearest index of that colour may be another one.
+  OdInt16 m_bgFileAci = -1;
   double m_bgScale = 1.5;
   OdInt32 m_bgTransparency = 0;
   double m_actualHeight = 0.0;
   double m_actualWidth = 0.0;
   OdDbDxfItemArray m_extra;  // groups this class does not model, kept as read
+  // The column data other programs embed in the text (after "101 Embedded
+  // Object"): its own groups, kept apart from the text's and as read.
+  OdDbDxfItemArray m_embedded;
 };
 typedef OdSmartPtr<OdDbMText> OdDbMTextPtr;
 
 // The plain text of multiline-text contents.
 OdString oddbMTextPlainText(const OdString& contents);
+
+// The columns a text keeps in its extended data; false when it keeps none
+// there.
+bool oddbMTextColumnsOfXData(const OdDbMText* text, OdDbMTextColumns& columns);

@@ -37,6 +37,9 @@ class OdDbMline : public OdDbEntity {
   void getParametersAt(int index, std::vector<OdGeDoubleArray>& params) const;
   void setParametersAt(int index, const std::vector<OdGeDoubleArray>& params);
   int numElements() const { return m_numElements; }
+  // Draws the elements of its style along the path, with the style's fill,
+  // miters and caps.
+  bool subWorldDraw(OdGiWorldDraw* pWd) const override;
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;

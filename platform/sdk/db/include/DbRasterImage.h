@@ -23,6 +23,11 @@ class OdDbRasterImageDef : public OdDbObject {
   bool isLoaded() const { return m_loaded; }
   OdResult load(bool modifyDatabase = true);
   void unload(bool modifyDatabase = true);
+  // The image's pixels (an OdGiRasterImage), read from its file through
+  // the raster services module the first time they are asked for; null
+  // while the definition is unloaded, or when the file is missing or is no
+  // image the module reads.
+  OdRxObjectPtr image() const;
   // The dictionary of image definitions of a database (made when missing).
   static OdDbObjectId imageDictionary(OdDbDatabase* pDb);
   static OdDbObjectId createImageDictionary(OdDbDatabase* pDb);
@@ -36,6 +41,9 @@ class OdDbRasterImageDef : public OdDbObject {
   bool m_loaded = false;
   OdInt16 m_resUnits = 0;
   OdInt32 m_version = 0;
+  // The pixels read, kept while the file name stays the same.
+  mutable OdRxObjectPtr m_image;
+  mutable OdString m_imageOf;
 };
 typedef OdSmartPtr<OdDbRasterImageDef> OdDbRasterImageDefPtr;
 

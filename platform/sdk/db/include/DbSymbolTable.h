@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "DbObject.h"
 
@@ -104,8 +105,17 @@ class OdDbSymbolTable : public OdDbObject {
   void getOwnedIds(OdDbObjectIdArray& ids) const override;
   OdResult audit(OdDbAuditInfo* pAuditInfo) override;
 
-  // Internal: a record changed its name or erase state.
-  void invalidateIndex() const { m_indexValid = false; }
+  // Internal: the name index is built again on the next lookup.
+  void invalidateIndex() const {
+    m_indexValid = false;
+    m_lastName.empty();
+  }
+  // Internal: a record changed its name or erase state (the index follows
+  // that record alone on the next lookup).
+  void recordChanged(const OdDbObjectId& id) const {
+    if (m_indexValid) m_dirty.push_back(id);
+    m_lastName.empty();
+  }
   // Internal: appends a record id read from a file (no checks).
   void appendRecordId(const OdDbObjectId& id);
   void removeRecordId(const OdDbObjectId& id);
@@ -114,9 +124,20 @@ class OdDbSymbolTable : public OdDbObject {
 
  protected:
   OdDbObjectIdArray m_records;
+  // Live records by upper-case name; the key of every record (erased ones
+  // too) by its raw id; records changed since the index was last brought
+  // up to date.
   mutable std::unordered_map<std::wstring, OdDbObjectId> m_index;
+  mutable std::unordered_map<OdUInt32, std::wstring> m_keyOf;
+  mutable std::vector<OdDbObjectId> m_dirty;
   mutable bool m_indexValid = false;
+  // The last name looked up, as given, and what it found (a drawing read
+  // names the same layer for entity after entity).
+  mutable OdString m_lastName;
+  mutable OdDbObjectId m_lastFound;
   void buildIndex() const;
+  void updateIndex() const;
+  void indexRecord(const OdDbObjectId& id) const;
 };
 typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;
 

@@ -1,6 +1,7 @@
 // Named views and viewport configurations.
 #pragma once
 
+#include "DbEnums.h"
 #include "DbSymbolTable.h"
 #include "GePoint2d.h"
 #include "GePoint3d.h"
@@ -43,9 +44,21 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord {
   // The visual style (DbVisualStyle.h) the view shows the drawing with.
   OdDbObjectId visualStyle() const { return m_visualStyle; }
   void setVisualStyle(const OdDbObjectId& id);
+  // The coordinate system the view carries: origin and axes (world), one of
+  // the six orthographic systems of the base UCS, or a named UCS record.
   void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
   void setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+  // OdError(eInvalidInput) for kNonOrthoView or a value out of range.
+  void setUcs(OdDb::OrthographicView view, const OdDbDatabase* pDb = nullptr);
+  // OdError when the id does not open as a UCS record.
+  void setUcs(const OdDbObjectId& ucsId);
   void setUcsToWorld();
+  // Whether the UCS is orthographic, and which one.
+  bool isUcsOrthographic(OdDb::OrthographicView& view, const OdDbDatabase* pDb = nullptr) const;
+  // The named UCS record, or the null id.
+  OdDbObjectId ucsName() const { return m_ucsName; }
+  // The UCS the orthographic systems are taken from (null: the world).
+  OdDbObjectId baseUcs() const { return m_baseUcs; }
   double elevation() const { return m_elevation; }
   void setElevation(double e);
 
@@ -68,6 +81,8 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord {
   double m_elevation = 0.0;
   bool m_hasUcs = false;
   OdDbObjectId m_visualStyle;
+  OdDbObjectId m_ucsName;
+  OdDbObjectId m_baseUcs;
   // Reads one group of the shared fields; false when the code is not one.
   bool readViewItem(OdDbDxfFiler* pFiler, int code);
   void writeUcs(OdDbDxfFiler* pFiler) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DbDxfItem.h"
+#include "DbEnums.h"
 #include "DbEntity.h"
 #include "GePoint2d.h"
 
@@ -63,6 +64,28 @@ class OdDbViewport : public OdDbEntity {
   OdDbObjectId visualStyle() const;
   void setVisualStyle(const OdDbObjectId& id);
 
+  // The viewport's own coordinate system: origin and axes in world
+  // coordinates, one of the six orthographic systems of the base UCS, or a
+  // named UCS record; the elevation; and whether the system is saved with
+  // the viewport (it becomes the current one when the viewport does).
+  void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
+  // eInvalidInput for axes of zero length or not at right angles.
+  OdResult setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+  // eInvalidInput for kNonOrthoView, a value out of range or a base UCS
+  // that does not open.
+  OdResult setUcs(OdDb::OrthographicView view);
+  // The open error, or eInvalidInput for an id that is no UCS record.
+  OdResult setUcs(const OdDbObjectId& ucsId);
+  OdResult setUcsToWorld();
+  bool isUcsOrthographic(OdDb::OrthographicView& view) const;
+  OdDbObjectId ucsName() const { return m_ucsName; }
+  OdDbObjectId baseUcs() const { return m_baseUcs; }
+  void setBaseUcs(const OdDbObjectId& ucsId);
+  double elevation() const { return m_elevation; }
+  void setElevation(double elevation);
+  bool isUcsSavedWithViewport() const { return m_ucsPerViewport; }
+  void setUcsPerViewport(bool on);
+
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   using OdDbEntity::getOsnapPoints;
@@ -90,6 +113,14 @@ class OdDbViewport : public OdDbEntity {
   OdDbObjectIdArray m_frozen;
   OdDbObjectId m_clipId;
   OdString m_annoScale;
+  OdGePoint3d m_ucsOrigin;
+  OdGeVector3d m_ucsX = OdGeVector3d::kXAxis;
+  OdGeVector3d m_ucsY = OdGeVector3d::kYAxis;
+  OdInt16 m_orthoType = 0;
+  OdDbObjectId m_ucsName;
+  OdDbObjectId m_baseUcs;
+  double m_elevation = 0.0;
+  bool m_ucsPerViewport = true;
   OdDbDxfItemArray m_extra;  // further view settings, kept as read
 };
 typedef OdSmartPtr<OdDbViewport> OdDbViewportPtr;

@@ -43,6 +43,20 @@ class OdDbXRefMan {
 // Whether a reference block holds the content of its file.
 bool oddbXrefIsResolved(const OdDbBlockTableRecord* pBlock);
 
+// Binds single records that external references brought into the drawing
+// ("ref|name": layers, linetypes, text and dimension styles, blocks, ...)
+// and makes them the drawing's own: with insertBind the record takes its
+// plain name, and where the drawing has a record of that name already the
+// reference's record is merged into it (what referred to it refers to the
+// drawing's record, and it is erased); otherwise it is named "ref$N$name"
+// with the lowest N free. The dependent records a bound record refers to
+// (a layer's linetype, a style's font style, what a block's entities use)
+// are bound with it; reference blocks themselves are left to the
+// reference's bind. eInvalidInput, and nothing changed, for a null
+// database, no ids, or an id that is not a reference's record of this
+// drawing; a rename the table refuses gives its error.
+OdResult hxdbBindSymbolTableRecords(OdDbDatabase* pDb, const OdDbObjectIdArray& ids, bool insertBind);
+
 class OdDbXrefGraphNode {
  public:
   enum { kFirstLevel = 0x10 };

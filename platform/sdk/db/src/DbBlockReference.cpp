@@ -129,6 +129,35 @@ struct DepthGuard {
 };
 }  // namespace
 
+// The extents of a block's entities, each in the block's coordinates, are
+// measured once per generation of the drawing's geometry: nested blocks
+// referred to many times (and through many paths) are measured once.
+struct OdDbBlockExtentsCache {
+  static const std::vector<double>& boxes(const OdDbBlockTableRecord* btr) {
+    const OdUInt64 generation = oddbGeometryGeneration(btr);
+    if (generation != 0 && btr->m_boxesGeneration == generation) return btr->m_entityBoxes;
+    std::vector<double> boxes;
+    for (const auto& id : btr->m_entities) {
+      OdDbObject* o = oddbRawObject(id);
+      if (!o || id.isErased() || !o->isKindOf(OdDbEntity::desc()) || o->dxfClassName() == L"ATTDEF") continue;
+      OdGeExtents3d e;
+      if (static_cast<OdDbEntity*>(o)->getGeomExtents(e) != eOk || !e.isValidExtents()) continue;
+      const OdGePoint3d& lo = e.minPoint();
+      const OdGePoint3d& hi = e.maxPoint();
+      boxes.insert(boxes.end(), {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z});
+    }
+    // Measuring may have changed nothing: the generation is the one read.
+    if (generation != 0 && oddbGeometryGeneration(btr) == generation) {
+      btr->m_entityBoxes.swap(boxes);
+      btr->m_boxesGeneration = generation;
+      return btr->m_entityBoxes;
+    }
+    thread_local std::vector<double> uncached;
+    uncached.swap(boxes);
+    return uncached;
+  }
+};
+
 OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& ext) const {
   ext = OdGeExtents3d();
   DepthGuard guard;
@@ -136,16 +165,12 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& ext) const {
   OdDbBlockTableRecord* btr = oddbRaw<OdDbBlockTableRecord>(blockTableRecord());
   OdGeMatrix3d x = blockTransform();
   if (btr) {
-    OdDbObjectIdArray ids;
-    btr->getEntityIds(ids);
-    for (const auto& id : ids) {
-      OdDbObject* o = oddbRawObject(id);
-      if (!o || !o->isKindOf(OdDbEntity::desc()) || o->dxfClassName() == L"ATTDEF") continue;
-      OdGeExtents3d e;
-      if (static_cast<OdDbEntity*>(o)->getGeomExtents(e) == eOk) {
-        e.transformBy(x);
-        ext.addExt(e);
-      }
+    const std::vector<double> boxes = OdDbBlockExtentsCache::boxes(btr);
+    for (size_t i = 0; i + 6 <= boxes.size(); i += 6) {
+      OdGeExtents3d e(OdGePoint3d(boxes[i], boxes[i + 1], boxes[i + 2]),
+                      OdGePoint3d(boxes[i + 3], boxes[i + 4], boxes[i + 5]));
+      e.transformBy(x);
+      ext.addExt(e);
     }
   }
   for (OdDbEntity* a : subEntities()) {

@@ -47,16 +47,31 @@ void OdDbObjectIterator::step(bool forward, bool skipErased) {
 OdDbObjectId OdDbObjectIterator::objectId() const { return done() ? OdDbObjectId() : m_ids[unsigned(m_pos)]; }
 
 OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode, bool openErased) {
+  if (!done() && unsigned(m_pos) < m_objects.size() && !m_objects[unsigned(m_pos)].isNull())
+    return m_objects[unsigned(m_pos)];
   return OdDbEntity::cast(objectId().openObject(mode, openErased).get());
 }
 
 bool OdDbObjectIterator::seek(const OdDbObjectId& id) {
+  if (id.isNull()) return false;
   for (unsigned i = 0; i < m_ids.size(); ++i)
     if (m_ids[i] == id) { m_pos = int(i); return true; }
   return false;
 }
 
-bool OdDbObjectIterator::seek(const OdDbEntity* pEntity) { return pEntity && seek(pEntity->objectId()); }
+bool OdDbObjectIterator::seek(const OdDbEntity* pEntity) {
+  if (!pEntity) return false;
+  for (size_t i = 0; i < m_objects.size(); ++i)
+    if (m_objects[i].get() == pEntity) { m_pos = int(i); return true; }
+  return seek(pEntity->objectId());
+}
+
+void OdDbObjectIterator::appendEntity(OdDbEntity* pEntity) {
+  if (!pEntity) return;
+  m_objects.resize(m_ids.size());
+  m_ids.append(OdDbObjectId());
+  m_objects.push_back(OdDbEntityPtr(pEntity));
+}
 
 // ---- block table record ------------------------------------------------------
 
@@ -108,8 +123,22 @@ void OdDbBlockTableRecord::setComments(const OdString& s) { assertWriteEnabled()
 void OdDbBlockTableRecord::setPathName(const OdString& s) { assertWriteEnabled(); m_pathName = s; }
 void OdDbBlockTableRecord::setLayoutId(const OdDbObjectId& id) { assertWriteEnabled(); m_layoutId = id; }
 
-bool OdDbBlockTableRecord::isModelSpace() const { return m_name.compareNoCase(ODDB_MODEL_SPACE) == 0; }
-bool OdDbBlockTableRecord::isPaperSpace() const { return m_name.left(12).compareNoCase(ODDB_PAPER_SPACE) == 0; }
+// Whether name starts with prefix (ASCII letters of any case), without
+// making copies: asked for every entity a drawing writes.
+static bool startsNoCase(const OdString& name, const wchar_t* prefix, bool whole) {
+  const wchar_t* n = name.c_str();
+  size_t i = 0;
+  for (; prefix[i]; ++i) {
+    wchar_t a = n[i], b = prefix[i];
+    if (a >= L'a' && a <= L'z') a = wchar_t(a - 32);
+    if (b >= L'a' && b <= L'z') b = wchar_t(b - 32);
+    if (a != b) return false;
+  }
+  return !whole || n[i] == 0;
+}
+
+bool OdDbBlockTableRecord::isModelSpace() const { return startsNoCase(m_name, ODDB_MODEL_SPACE, true); }
+bool OdDbBlockTableRecord::isPaperSpace() const { return startsNoCase(m_name, ODDB_PAPER_SPACE, false); }
 bool OdDbBlockTableRecord::isLayout() const { return isModelSpace() || isPaperSpace() || !m_layoutId.isNull(); }
 
 bool OdDbBlockTableRecord::hasAttributeDefinitions() const {
@@ -294,7 +323,11 @@ OdResult OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
       case 1: pFiler->rdString(m_pathName); break;
       case 360: m_beginId = pFiler->rdObjectId(); break;
       case 361: m_endId = pFiler->rdObjectId(); break;
-      case 331: m_entities.append(pFiler->rdObjectId()); break;
+      case 331:
+        // Files list the references to the block here ("{BLKREFS"), never
+        // its entities: those come from the block's own section.
+        if (!file) m_entities.append(pFiler->rdObjectId());
+        break;
       case 340: m_layoutId = pFiler->rdObjectId(); break;
       case 280: m_explodable = pFiler->rdInt16() != 0; break;
       case 281: m_scaling = oddbEnum(pFiler->rdInt16(), 0, 1, kAny); break;
@@ -308,7 +341,7 @@ OdResult OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
       default: break;
     }
   }
-  if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(ownerId())).get()) t->invalidateIndex();
+  if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(ownerId())).get()) t->recordChanged(objectId());
   return eOk;
 }
 

@@ -25,6 +25,7 @@ void oddbInitExtendedClasses() {
   OdDbHyperlinkCollection::rxInit();
   OdDbEntityHyperlinkPE::rxInit();
   OdDbLayoutManager::rxInit();
+  OdDbLayoutManagerReactor::rxInit();
   static OdStaticRxObject<OdDbEntityHyperlinkPE> s_hyperlinks;
   OdDbObject::desc()->addX(OdDbEntityHyperlinkPE::desc(), &s_hyperlinks);
   oddbInitAnnotationClasses();

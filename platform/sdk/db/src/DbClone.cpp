@@ -136,7 +136,10 @@ OdDbObjectId Cloner::cloneRecord(OdDbSymbolTableRecord* rec) {
     }
   }
   OdDbObjectId existing = table->getAt(name, false);
-  if (!existing.isNull() && (m_drc == OdDb::kDrcIgnore || m_drc == OdDb::kDrcNotApplicable ||
+  // Records every drawing has (layer 0, the standard linetypes, layouts,
+  // applications) are the host's own in a reference's content too.
+  bool sharedInXref = m_drc == OdDb::kDrcXrefMangleName && keepsNameInXref(rec);
+  if (!existing.isNull() && (m_drc == OdDb::kDrcIgnore || m_drc == OdDb::kDrcNotApplicable || sharedInXref ||
                              rec->isKindOf(OdDbBlockTableRecord::desc()))) {
     bool isLayoutBlock = rec->isKindOf(OdDbBlockTableRecord::desc()) &&
                          static_cast<OdDbBlockTableRecord*>(rec)->isLayout();
@@ -170,6 +173,17 @@ OdDbObjectId Cloner::cloneRecord(OdDbSymbolTableRecord* rec) {
   }
   m_map.assign(OdDbIdPair(rec->objectId(), id, true));
   m_clones.push_back(id);
+  // A layer names its linetype in its data: the linetype comes along first,
+  // so that the copy finds it (a reference's under its own name).
+  if (auto* layer = OdDbLayerTableRecord::cast(rec).get()) {
+    OdDbObjectId lt = layer->linetypeObjectId();
+    OdDbObjectId mapped = (lt.isNull() || lt.database() == m_dest) ? lt : mapForeign(lt);
+    if (!mapped.isNull())
+      if (auto* copyLayer = oddbRaw<OdDbLayerTableRecord>(id)) {
+        OdDbInternalWrite w(copyLayer);
+        copyLayer->setLinetypeObjectId(mapped);
+      }
+  }
   if (rec->isKindOf(OdDbBlockTableRecord::desc())) {
     OdDbBlockTableRecord* sb = static_cast<OdDbBlockTableRecord*>(rec);
     OdDbObjectIdArray ents;

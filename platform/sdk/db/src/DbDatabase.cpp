@@ -76,7 +76,7 @@ OdDbHostAppServices* OdDbDatabase::appServices() const { return oddbHostApplicat
 
 OdDbObjectId OdDbDatabase::Impl::newId(OdDbObject* obj, OdUInt64 handle) {
   OdUInt32 raw = oddb::IdTable::allocate(self, handle);
-  handles[handle] = raw;
+  handles.set(handle, raw);
   if (!ordered.empty() && handle < ordered.back().first) orderedSorted = false;
   ordered.emplace_back(handle, raw);
   if (handle >= handseed) handseed = handle + 1;
@@ -93,14 +93,14 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   OdDbObjectId id;
   OdUInt64 h = handle.value();
   if (h != 0) {
-    auto it = d->handles.find(h);
-    if (it != d->handles.end()) {
-      OdDbStub* s = oddb::IdTable::lookup(it->second);
+    const OdUInt32 known = d->handles.find(h);
+    if (known != 0) {
+      OdDbStub* s = oddb::IdTable::lookup(known);
       if (s && !s->obj) {
         // A reference read earlier waits for this object.
         s->obj = pObject;
         pObject->addRef();
-        id = OdDbObjectId::fromRaw(it->second);
+        id = OdDbObjectId::fromRaw(known);
         if (h >= d->handseed) d->handseed = h + 1;
       } else {
         h = 0;  // taken: a new handle is given
@@ -109,12 +109,13 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   }
   if (id.isNull()) {
     if (h == 0) {
-      while (d->handles.count(d->handseed)) ++d->handseed;
+      while (d->handles.contains(d->handseed)) ++d->handseed;
       h = d->handseed++;
     }
     id = d->newId(pObject, h);
   }
   OdDbObjectInternals::setId(pObject, id);
+  ++d->geometryGeneration;
   if (!ownerId.isNull()) OdDbObjectInternals::setOwnerRaw(pObject, ownerId);
   d->recordCreate(pObject);
   pObject->subAddedToDatabase();
@@ -127,8 +128,8 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
 
 OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool createIfNotFound, OdUInt32) {
   if (handle.isNull()) return OdDbObjectId();
-  auto it = m_pImpl->handles.find(handle.value());
-  if (it != m_pImpl->handles.end()) return OdDbObjectId::fromRaw(it->second);
+  const OdUInt32 known = m_pImpl->handles.find(handle.value());
+  if (known != 0) return OdDbObjectId::fromRaw(known);
   if (!createIfNotFound) return OdDbObjectId();
   return m_pImpl->newId(nullptr, handle.value());
 }
@@ -725,16 +726,46 @@ OdDbObjectId oddbEntLast(OdDbDatabase* pDb) {
 OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id) {
   if (!pDb) return OdDbObjectId();
   // Main entities in model space, then paper space.
-  OdDbObjectIdArray ids;
-  for (OdDbObjectId spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
-    OdDbBlockTableRecord* o = oddbRaw<OdDbBlockTableRecord>(spaceId);
-    if (!o) continue;
-    OdDbObjectIdArray part;
-    o->getEntityIds(part);
-    ids.append(part);
+  const OdDbBlockTableRecord* spaces[2] = {oddbRaw<OdDbBlockTableRecord>(pDb->getModelSpaceId()),
+                                           oddbRaw<OdDbBlockTableRecord>(pDb->getPaperSpaceId())};
+  OdDbDatabase::Impl* d = pDb->impl();
+  int space = 0;
+  size_t index = 0;
+  if (!id.isNull()) {
+    // A walk goes on from where its last step stopped; another entity is
+    // looked for.
+    const OdDbBlockTableRecord* last = spaces[d->entNextSpace];
+    if (d->entNextRaw == id.rawValue() && last && d->entNextIndex < last->m_entities.size() &&
+        last->m_entities[unsigned(d->entNextIndex)] == id) {
+      space = d->entNextSpace;
+      index = d->entNextIndex + 1;
+    } else {
+      bool found = false;
+      for (int k = 0; k < 2 && !found; ++k) {
+        if (!spaces[k]) continue;
+        const OdDbObjectIdArray& list = spaces[k]->m_entities;
+        for (unsigned i = 0; i < list.size(); ++i)
+          if (list[i] == id) {
+            space = k;
+            index = size_t(i) + 1;
+            found = true;
+            break;
+          }
+      }
+      if (!found) return OdDbObjectId();
+    }
   }
-  if (id.isNull()) return ids.isEmpty() ? OdDbObjectId() : ids[0];
-  for (unsigned i = 0; i + 1 < ids.size(); ++i)
-    if (ids[i] == id) return ids[i + 1];
+  for (; space < 2; ++space, index = 0) {
+    if (!spaces[space]) continue;
+    const OdDbObjectIdArray& list = spaces[space]->m_entities;
+    for (; index < list.size(); ++index) {
+      const OdDbObjectId& next = list[unsigned(index)];
+      if (next.isErased() || !next.isResident()) continue;
+      d->entNextRaw = next.rawValue();
+      d->entNextSpace = space;
+      d->entNextIndex = index;
+      return next;
+    }
+  }
   return OdDbObjectId();
 }

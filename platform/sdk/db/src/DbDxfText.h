@@ -20,16 +20,96 @@ struct DxfGroup {
 // DXF (bad group code, odd number of lines).
 bool parseDxfGroups(const char* data, size_t size, std::vector<DxfGroup>& groups, std::string& error);
 
+// Reads DXF text one record at a time: a 0 group and the groups that follow
+// it up to the next 0 group (the text before the first 0 group, if any, is
+// a record too). The groups point into the reader's text and stay valid
+// until the next record is read. Nothing after a "0 EOF" record is read, so
+// whatever trails it does not matter. A file is read through a window that
+// moves along it, so that memory does not grow with the file.
+class DxfRecordReader {
+ public:
+  // Text held in memory by the caller.
+  DxfRecordReader(const char* data, size_t size);
+  // An open file, read from its start (the descriptor stays the caller's)
+  // through a window of at first window bytes.
+  explicit DxfRecordReader(int fd, size_t window = size_t(1) << 20);
+  // The next record; false at the end of the text or on an error (then
+  // error() says what and where).
+  bool next(std::vector<DxfGroup>& record);
+  const std::string& error() const { return m_error; }
+  // Where the next record starts, to come back to it with seek.
+  struct Position {
+    size_t offset;
+    OdUInt32 line;
+  };
+  Position position() const;
+  void seek(const Position& p);
+  // The size of the whole text.
+  size_t totalSize() const { return m_total; }
+  // Whether the whole text holds non-ASCII bytes, all in valid UTF-8.
+  bool looksLikeUtf8() const;
+
+ private:
+  const char* m_data;   // the window
+  size_t m_size;        // bytes in the window
+  size_t m_pos;         // in the window
+  size_t m_base = 0;    // offset of the window in the text
+  size_t m_total;
+  int m_fd = -1;
+  bool m_textEnd;       // the window reaches the end of the text
+  std::vector<char> m_buf;
+  size_t m_recStart = 0;  // in the window: the current record's first byte
+  OdUInt32 m_line = 1;
+  DxfGroup m_pending{};
+  size_t m_pendingOffset = 0;  // in the text
+  size_t m_lastGroupStart = 0;  // in the text
+  bool m_hasPending = false;
+  bool m_atEof = false;
+  std::string m_error;
+  // One group; false at the end (or on an error).
+  bool readGroup(DxfGroup& g, std::vector<DxfGroup>* record);
+  // The end of the line starting at from (the window moves on and grows as
+  // needed; the groups of record are moved with it); null when the text ends
+  // first.
+  const char* lineEnd(size_t& from, std::vector<DxfGroup>* record);
+  // Reads more of the file into the window; false at its end.
+  bool refill(std::vector<DxfGroup>* record);
+};
+
+// Whether text holds non-ASCII bytes, all of them in valid UTF-8 sequences.
+bool looksLikeUtf8(const char* p, size_t n);
+
 // Text of a group value: code page bytes of old files become wide
-// characters; \U+XXXX escapes are decoded.
-OdString decodeDxfString(const char* p, size_t len, bool utf8, const std::string& codepage);
+// characters; \U+XXXX escapes are decoded when escapes is set (files before
+// release 2007 spell the characters outside their code page so; later
+// files are UTF-8, and what looks like an escape there is kept as written).
+OdString decodeDxfString(const char* p, size_t len, bool utf8, const std::string& codepage, bool escapes = true);
+// Decodes the \U+XXXX escapes that start in [from, to) of w (a pair of
+// escaped UTF-16 surrogates gives one character).
+void decodeDxfEscapes(std::wstring& w, size_t from = 0, size_t to = std::wstring::npos);
+// Whether a filer decodes escapes in the texts it reads (so that an escape
+// split across two groups of one text is decoded once they are joined).
+bool dxfFilerDecodesEscapes(OdDbDxfFiler* filer);
 
 class DxfTextReader : public OdDbDxfFiler {
  public:
   DxfTextReader(OdDbDatabase* db, const std::vector<DxfGroup>& groups, size_t begin, size_t end,
                 OdDb::DwgVersion version, bool utf8, const std::string& codepage)
-      : m_db(db), m_groups(groups), m_begin(begin), m_end(end), m_pos(begin), m_version(version), m_utf8(utf8),
-        m_codepage(codepage) {}
+      : m_db(db), m_groups(groups), m_version(version), m_utf8(utf8), m_codepage(&codepage) {
+    reset(begin, end, version, false);
+  }
+  // Points the reader at the groups [begin, end) of its group list (which
+  // may have been refilled since). In flat mode the subclass markers are
+  // not followed: every class level reads the object's groups by their
+  // codes, skipping what a level before it has taken.
+  void reset(size_t begin, size_t end, OdDb::DwgVersion version, bool flat);
+  // Texts are UTF-8 (else in the code page given at construction); whether
+  // \U+XXXX escapes in them are decoded.
+  void setEncoding(bool utf8, bool escapes) {
+    m_utf8 = utf8;
+    m_escapes = escapes;
+  }
+  bool decodesEscapes() const { return m_escapes; }
   void addRef() override {}
   void release() override {}
 
@@ -72,20 +152,38 @@ class DxfTextReader : public OdDbDxfFiler {
 
   // First problem met while reading values (bad numbers), with its line.
   const std::string& valueError() const { return m_valueError; }
+  // After a read with the markers followed: whether data follows a marker
+  // that no class level asked for (so that it was passed over).
+  bool passedOverData() const;
 
  private:
+  enum : OdUInt8 { kTaken = 1, kUsed = 2 };
   OdDbDatabase* m_db;
   const std::vector<DxfGroup>& m_groups;
-  size_t m_begin, m_end, m_pos;
+  size_t m_begin = 0, m_end = 0, m_pos = 0;
   size_t m_cur = size_t(-1);
   OdDb::DwgVersion m_version;
   bool m_utf8;
-  std::string m_codepage;
+  bool m_escapes = true;
+  const std::string* m_codepage;
   std::string m_valueError;
+  bool m_flat = false;
+  bool m_flatLevels = false;  // a class level has started (flat mode)
+  // Per group of the object: marker taken by a level, value used (flat).
+  std::vector<OdUInt8> m_state;
   OdInt64 parseInt();
   double parseDouble(size_t index);
   // Reads the coordinate groups that follow an x group.
   void readCoords(double* xyz, int count);
+  void markUsed(size_t index) {
+    if (m_flat && index >= m_begin && index < m_end) m_state[index - m_begin] |= kUsed;
+  }
+  // Flat mode: moves past markers and groups an earlier level used.
+  void skipFlat() {
+    while (m_pos < m_end && m_groups[m_pos].code != 1001 && m_groups[m_pos].code != -3 &&
+           (m_groups[m_pos].code == 100 || (m_state[m_pos - m_begin] & kUsed) != 0))
+      ++m_pos;
+  }
 };
 
 class DxfTextWriter : public OdDbDxfFiler {

@@ -301,7 +301,7 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const {
       if (lt.compareNoCase(ODDB_BYLAYER) != 0 || pFiler->includesDefaultValues()) pFiler->wrString(6, lt);
     }
     if (!m_materialId.isNull() && m_materialId.isValid()) pFiler->wrObjectId(347, m_materialId);
-    if (!m_color.isByLayer() || pFiler->includesDefaultValues()) pFiler->wrInt16(62, m_color.colorIndex());
+    if (!m_color.isByLayer() || pFiler->includesDefaultValues()) pFiler->wrInt16(62, fileColorIndex());
     if (m_color.isByColor()) pFiler->wrInt32(420, OdInt32(m_color.color() & 0xFFFFFF));
     if (m_color.hasColorName()) pFiler->wrString(430, m_color.getDictionaryKey());
     if (m_lineWeight != OdDb::kLnWtByLayer) pFiler->wrInt16(370, OdInt16(m_lineWeight));
@@ -333,6 +333,11 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const {
   pFiler->wrInt16(284, OdInt16(m_shadows));
 }
 
+OdInt16 OdDbEntity::fileColorIndex() const {
+  if (m_fileAci != 0 && m_color.isByColor() && m_color.color() == m_fileAciColor) return m_fileAci;
+  return m_color.colorIndex();
+}
+
 bool OdDbEntity::dxfInCommonItem(OdDbDxfFiler* pFiler, int code) {
   bool file = pFiler->filerType() == OdDb::kFileFiler || pFiler->filerType() == OdDb::kBagFiler;
   OdDbDatabase* db = pFiler->database();
@@ -360,13 +365,19 @@ bool OdDbEntity::dxfInCommonItem(OdDbDxfFiler* pFiler, int code) {
       return true;
     case 62: {
       OdInt16 c = pFiler->rdInt16();
-      if (!m_color.isByColor() || c == 0 || c == 256) m_color.setColorIndex(c < 0 ? OdInt16(-c) : c);
+      if (c < 0) c = OdInt16(-c);
+      if (!m_color.isByColor() || c == 0 || c == 256) m_color.setColorIndex(c);
+      if (file && c >= 1 && c <= 255) {
+        m_fileAci = OdUInt8(c);
+        if (m_color.isByColor()) m_fileAciColor = m_color.color();
+      }
       return true;
     }
     case 420: {
       OdUInt32 v = pFiler->rdUInt32();
       if (file) m_color.setRGB(OdUInt8(v >> 16), OdUInt8(v >> 8), OdUInt8(v));
       else m_color.setColor(v);
+      if (file) m_fileAciColor = m_color.color();
       return true;
     }
     case 430: {
@@ -411,7 +422,7 @@ void OdDbEntity::dxfOutFields_R12(OdDbDxfFiler* pFiler) const {
     OdString lt = oddbRecordName(m_linetypeId);
     if (lt.compareNoCase(ODDB_BYLAYER) != 0) pFiler->wrString(6, lt);
   }
-  if (!m_color.isByLayer()) pFiler->wrInt16(62, m_color.colorIndex());
+  if (!m_color.isByLayer()) pFiler->wrInt16(62, fileColorIndex());
 }
 
 OdResult OdDbEntity::dxfInFields_R12(OdDbDxfFiler* pFiler) {

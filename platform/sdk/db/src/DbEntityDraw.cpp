@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Db2dPolyline.h"
 #include "DbArc.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
@@ -12,11 +13,14 @@
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
+#include "DbDimStyleTable.h"
 #include "DbDimension.h"
 #include "DbEllipse.h"
 #include "DbHatch.h"
 #include "DbLeader.h"
 #include "DbLine.h"
+#include "DbMline.h"
+#include "DbMlineStyle.h"
 #include "DbMText.h"
 #include "DbObjectIterator.h"
 #include "DbPoint.h"
@@ -31,6 +35,7 @@
 #include "DbTextLayout.h"
 #include "DbTextStyleTable.h"
 #include "DbViewport.h"
+#include "DbVertex.h"
 #include "DbXline.h"
 #include "GeCircArc3d.h"
 #include "GeEllipArc3d.h"
@@ -38,6 +43,7 @@
 #include "GeInterval.h"
 #include "GeKnotVector.h"
 #include "GeNurbCurve3d.h"
+#include "GiRasterImage.h"
 #include "GiTextStyle.h"
 #include "GiViewport.h"
 #include "GiWorldDraw.h"
@@ -297,6 +303,31 @@ bool OdDbPolyline::subWorldDraw(OdGiWorldDraw* pWd) const {
   return true;
 }
 
+bool OdDb2dPolyline::subWorldDraw(OdGiWorldDraw* pWd) const {
+  // A plain polyline with widths draws as the lightweight polyline of its
+  // vertices would; fitted ones and those without widths as their pieces.
+  if (polyType() != OdDb::k2dSimplePoly) return OdDbEntity::subWorldDraw(pWd);
+  OdDbPolylinePtr pl = OdDbPolyline::createObject();
+  bool wide = false;
+  unsigned int n = 0;
+  for (OdDbObjectIteratorPtr it = vertexIterator(); !it->done(); it->step()) {
+    OdDb2dVertexPtr v = OdDb2dVertex::cast(it->entity().get());
+    if (v.isNull() || v->vertexType() == OdDb::k2dSplineCtlVertex) continue;
+    OdGePoint3d p = v->position();
+    double sw = v->startWidth(), ew = v->endWidth();
+    // A vertex without widths of its own takes the polyline's.
+    if (sw == 0 && ew == 0) sw = defaultStartWidth(), ew = defaultEndWidth();
+    wide = wide || sw > 0 || ew > 0;
+    pl->addVertexAt(n++, OdGePoint2d(p.x, p.y), v->bulge(), sw, ew);
+  }
+  if (!wide || n < 2) return OdDbEntity::subWorldDraw(pWd);
+  pl->setPropertiesFrom(this);
+  pl->setNormal(normal());
+  pl->setElevation(elevation());
+  pl->setClosed(isClosed());
+  return pl->worldDraw(pWd);
+}
+
 bool OdDbLeader::subWorldDraw(OdGiWorldDraw* pWd) const {
   int n = numVertices();
   if (n < 2) return true;
@@ -305,16 +336,32 @@ bool OdDbLeader::subWorldDraw(OdGiWorldDraw* pWd) const {
   OdGeVector3d nrm = normal();
   pWd->geometry().polyline(OdInt32(pts.size()), pts.asArrayPtr(), &nrm);
   if (hasArrowHead()) {
-    // A closed filled arrow along the first segment, a sixth of it long at most.
+    // The arrowhead of its dimension style (DIMASZ times DIMSCALE) at the
+    // first vertex, pointing away from the second; left out where the first
+    // segment is shorter than two arrowheads.
+    OdDbDimStyleTableRecordPtr style = OdDbDimStyleTableRecord::createObject();
+    getDimstyleData(style.get());
+    double size = style->dimasz() * (style->dimscale() > 0 ? style->dimscale() : 1.0);
     OdGeVector3d d = pts[1] - pts[0];
     double len = d.length();
-    if (len > 0) {
+    if (len > 0 && size > 0 && len >= 2 * size) {
       d /= len;
-      double size = std::min(len / 3, 0.18 * 4);
-      OdGeVector3d side = nrm.crossProduct(d) * (size / 6);
-      OdGePoint3d tri[3] = {pts[0], pts[0] + d * size + side, pts[0] + d * size - side};
-      FillScope fill(pWd->subEntityTraits(), kOdGiFillAlways);
-      pWd->geometry().polygon(3, tri, &nrm);
+      OdDbObjectPtr block = style->dimldrblk().openObject();
+      if (!block.isNull()) {
+        // A block arrowhead: its tip at the block's origin, pointing along x.
+        OdGeVector3d x = -d, y = nrm.crossProduct(x);
+        OdGeMatrix3d m;
+        m.setCoordSystem(pts[0], x * size, y * size, nrm * size);
+        pWd->geometry().pushModelTransform(m);
+        pWd->geometry().draw(block.get());
+        pWd->geometry().popModelTransform();
+      } else {
+        // The closed filled arrow: as long as the size, a third as wide.
+        OdGeVector3d side = nrm.crossProduct(d) * (size / 6);
+        OdGePoint3d tri[3] = {pts[0], pts[0] + d * size + side, pts[0] + d * size - side};
+        FillScope fill(pWd->subEntityTraits(), kOdGiFillAlways);
+        pWd->geometry().polygon(3, tri, &nrm);
+      }
     }
   }
   return true;
@@ -646,14 +693,183 @@ bool OdDbViewport::subWorldDraw(OdGiWorldDraw* pWd) const {
 }
 
 bool OdDbRasterImage::subWorldDraw(OdGiWorldDraw* pWd) const {
-  // The image's frame (the image itself is drawn by devices that load it).
+  // The image's pixels where its definition is loaded and the image is
+  // shown, then its frame.
   OdGePoint3d o;
   OdGeVector3d u, v;
   getOrientation(o, u, v);
+  if (isSetDisplayOpt(kShow)) {
+    OdDbRasterImageDefPtr def = OdDbRasterImageDef::cast(imageDefId().openObject().get());
+    OdGiRasterImagePtr img = def.isNull() ? OdGiRasterImagePtr() : OdGiRasterImage::cast(def->image().get());
+    if (!img.isNull()) {
+      double w = img->pixelWidth(), h = img->pixelHeight();
+      // One pixel along u and v; the whole image inside its frame.
+      OdGePoint2d box[2] = {OdGePoint2d(0, 0), OdGePoint2d(w, h)};
+      pWd->geometry().rasterImageDc(o, u / w, v / h, img.get(), box, 2, isSetDisplayOpt(kTransparent),
+                                    brightness(), contrast(), fade());
+    }
+  }
   OdGePoint3d frame[5] = {o, o + u, o + u + v, o + v, o};
   pWd->geometry().polyline(5, frame);
   return true;
 }
 
-bool OdDbPolygonMesh::subWorldDraw(OdGiWorldDraw* pWd) const { return OdDbEntity::subWorldDraw(pWd); }
+bool OdDbPolygonMesh::subWorldDraw(OdGiWorldDraw* pWd) const {
+  // The grid of M by N vertices (or, for a smoothed surface, the grid of
+  // its surface vertices), closed in either direction by repeating the
+  // first row or column.
+  std::vector<OdGePoint3d> control, smooth;
+  for (OdDbObjectIteratorPtr it = vertexIterator(); !it->done(); it->step()) {
+    OdDbPolygonMeshVertexPtr v = OdDbPolygonMeshVertex::cast(it->entity().get());
+    if (v.isNull()) continue;
+    (v->vertexType() == OdDb::k3dFitVertex ? smooth : control).push_back(v->position());
+  }
+  int rows = mSize(), cols = nSize();
+  const std::vector<OdGePoint3d>* grid = &control;
+  if (polyMeshType() != OdDb::kSimpleMesh && mSurfaceDensity() >= 2 && nSurfaceDensity() >= 2 &&
+      smooth.size() == size_t(mSurfaceDensity()) * size_t(nSurfaceDensity())) {
+    rows = mSurfaceDensity();
+    cols = nSurfaceDensity();
+    grid = &smooth;
+  }
+  if (rows < 2 || cols < 2 || grid->size() < size_t(rows) * size_t(cols)) return true;
+  bool mClosed = isMClosed(), nClosed = isNClosed();
+  int outRows = rows + (mClosed ? 1 : 0), outCols = cols + (nClosed ? 1 : 0);
+  std::vector<OdGePoint3d> pts;
+  pts.reserve(size_t(outRows) * size_t(outCols));
+  for (int i = 0; i < outRows; ++i)
+    for (int j = 0; j < outCols; ++j) pts.push_back((*grid)[size_t(i % rows) * size_t(cols) + size_t(j % cols)]);
+  pWd->geometry().mesh(outRows, outCols, pts.data());
+  return true;
+}
+
+// ---- multilines ---------------------------------------------------------------------
+
+namespace {
+
+// The traits of a multiline element: its own colour and linetype, or the
+// multiline's where the element takes them by layer or by block.
+class ElementTraits {
+ public:
+  ElementTraits(OdGiSubEntityTraits& t, const OdDbDatabase* db) : m_t(t), m_db(db) {
+    m_color = t.trueColor();
+    m_linetype = t.lineType();
+  }
+  ~ElementTraits() { restore(); }
+  void apply(const OdCmColor& color, const OdDbObjectId& linetype) {
+    if (!color.isByLayer() && !color.isByBlock()) m_t.setTrueColor(color.entityColor());
+    else m_t.setTrueColor(m_color);
+    bool own = !linetype.isNull() && (!m_db || (linetype != m_db->getLinetypeByLayerId() &&
+                                                 linetype != m_db->getLinetypeByBlockId()));
+    m_t.setLineType(own ? linetype : m_linetype);
+  }
+  void restore() {
+    m_t.setTrueColor(m_color);
+    m_t.setLineType(m_linetype);
+  }
+
+ private:
+  OdGiSubEntityTraits& m_t;
+  const OdDbDatabase* m_db;
+  OdCmEntityColor m_color;
+  OdDbObjectId m_linetype;
+};
+
+}  // namespace
+
+bool OdDbMline::subWorldDraw(OdGiWorldDraw* pWd) const {
+  int n = numVertices();
+  if (n < 2) return true;
+  OdDbMlineStylePtr st = OdDbMlineStyle::cast(style().openObject().get());
+  int elements = numElements();
+  if (elements <= 0) return true;
+  // Where element k crosses the miter of vertex i, and the dashes of its
+  // segment from there (distances along the segment; none: all of it).
+  auto at = [&](int i, int k) {
+    std::vector<OdGeDoubleArray> params;
+    getParametersAt(i, params);
+    double off = size_t(k) < params.size() && !params[size_t(k)].isEmpty() ? params[size_t(k)][0] : 0.0;
+    return vertexAt(i) + miterAt(i) * off;
+  };
+  auto dashes = [&](int i, int k) {
+    std::vector<OdGeDoubleArray> params;
+    getParametersAt(i, params);
+    std::vector<double> d;
+    if (size_t(k) < params.size())
+      for (unsigned j = 1; j < params[size_t(k)].size(); ++j) d.push_back(params[size_t(k)][j]);
+    return d;
+  };
+  bool closed = closedMline() && n > 2;
+  int segs = closed ? n : n - 1;
+  OdGeVector3d nrm = normal();
+  OdGiWorldGeometry& g = pWd->geometry();
+  OdGiSubEntityTraits& traits = pWd->subEntityTraits();
+  ElementTraits et(traits, database());
+  auto line = [&](const OdGePoint3d& a, const OdGePoint3d& b) {
+    OdGePoint3d p[2] = {a, b};
+    g.polyline(2, p, &nrm);
+  };
+  // The fill between the outer elements, under the lines.
+  if (!st.isNull() && st->filled() && elements >= 2) {
+    et.apply(st->fillColor(), OdDbObjectId());
+    FillScope fill(traits, kOdGiFillAlways);
+    for (int i = 0; i < segs; ++i) {
+      int j = (i + 1) % n;
+      OdGePoint3d q[4] = {at(i, 0), at(j, 0), at(j, elements - 1), at(i, elements - 1)};
+      g.polygon(4, q, &nrm);
+    }
+  }
+  for (int k = 0; k < elements; ++k) {
+    double off;
+    OdCmColor color;
+    OdDbObjectId lt;
+    if (!st.isNull() && k < st->numElements()) {
+      st->getElementAt(k, off, color, lt);
+      et.apply(color, lt);
+    } else {
+      et.restore();
+    }
+    for (int i = 0; i < segs; ++i) {
+      OdGePoint3d a = at(i, k), b = at((i + 1) % n, k);
+      std::vector<double> d = dashes(i, k);
+      if (d.size() <= 1) {
+        line(a, b);
+        continue;
+      }
+      // Pieces between a start and an end; an open last one runs to the
+      // next vertex.
+      OdGeVector3d dir = axisAt(i);
+      double len = (b - a).dotProduct(dir);
+      for (size_t m = 0; m < d.size(); m += 2) {
+        double s0 = std::max(0.0, d[m]), s1 = m + 1 < d.size() ? std::min(len, d[m + 1]) : len;
+        if (s1 > s0) line(a + dir * s0, a + dir * s1);
+      }
+    }
+  }
+  et.restore();
+  if (st.isNull() || elements < 2) return true;
+  // Miters at the inner vertices, and the caps at open ends: lines across,
+  // outer round arcs and inner arcs joining the elements in pairs.
+  if (st->showMiters())
+    for (int i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) line(at(i, 0), at(i, elements - 1));
+  if (closed) return true;
+  auto cap = [&](int i, bool square, bool round, bool inner, double sign) {
+    if (square) line(at(i, 0), at(i, elements - 1));
+    OdGeVector3d dir = axisAt(i) * sign;
+    auto arc = [&](int k0, int k1) {
+      OdGePoint3d a = at(i, k0), b = at(i, k1);
+      OdGePoint3d c = a + (b - a) / 2;
+      double r = a.distanceTo(b) / 2;
+      if (r <= 0) return;
+      OdGePoint3d mid = c + dir * r;
+      g.circularArc(a, mid, b);
+    };
+    if (round) arc(0, elements - 1);
+    if (inner)
+      for (int k = 1; k < elements - 1 - k; ++k) arc(k, elements - 1 - k);
+  };
+  if (!supressStartCaps()) cap(0, st->startSquareCap(), st->startRoundCap(), st->startInnerArcs(), -1.0);
+  if (!supressEndCaps()) cap(n - 1, st->endSquareCap(), st->endRoundCap(), st->endInnerArcs(), 1.0);
+  return true;
+}
 bool OdDbPolyFaceMesh::subWorldDraw(OdGiWorldDraw* pWd) const { return OdDbEntity::subWorldDraw(pWd); }

@@ -629,7 +629,8 @@ void OdDbHatch::dxfOutFields(OdDbDxfFiler* f) const {
   writePaths(f);
   f->wrInt16(75, m_style);
   f->wrInt16(76, m_patternType);
-  if (!m_solid) {
+  // A solid fill keeps the pattern data a file gave it.
+  if (!m_solid || !m_patternLines.empty() || m_patternAngle != 0.0 || m_patternScale != 1.0 || m_patternDouble) {
     f->wrAngle(52, m_patternAngle);
     f->wrDouble(41, m_patternScale);
     f->wrInt16(77, OdInt16(m_patternDouble ? 1 : 0));

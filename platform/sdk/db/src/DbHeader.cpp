@@ -19,14 +19,15 @@ namespace oddb {
 #define ODDB_HDR_POINT3D(N, CODE, DFLT, VER) {L## #N, CODE, OdDbHeaderValue::kPoint3d, ODDB_P3 DFLT, 0, L"", nullptr, VER},
 #define ODDB_HDR_ID(N, CODE, TABLE, DFLT, VER) {L## #N, CODE, OdDbHeaderValue::kId, {0, 0, 0}, 0, DFLT, L## #TABLE, VER},
 
-const std::vector<HeaderDef>& headerDefs() {
-  static const std::vector<HeaderDef> defs = {
+// Every header variable in file order: a constant table, made at compile
+// time.
+static const HeaderDef kHeaderDefs[] = {
 #include "DbHeaderVars.h"
-      {L"CECOLOR", 62, OdDbHeaderValue::kColor, {0, 0, 0}, 256, L"", nullptr, 16},
-      {L"CETRANSPARENCY", 0, OdDbHeaderValue::kInt32, {0, 0, 0}, 0, L"", nullptr, 99},
-  };
-  return defs;
-}
+    {L"CECOLOR", 62, OdDbHeaderValue::kColor, {0, 0, 0}, 256, L"", nullptr, 16},
+    {L"CETRANSPARENCY", 0, OdDbHeaderValue::kInt32, {0, 0, 0}, 0, L"", nullptr, 99},
+};
+
+std::span<const HeaderDef> headerDefs() { return kHeaderDefs; }
 
 const HeaderDef* findHeaderDef(const OdString& nameIn) {
   static const std::unordered_map<std::wstring, const HeaderDef*> index = [] {

@@ -6,6 +6,7 @@
 
 #include "DbClassMacros.h"
 #include "DbDatabase.h"
+#include "OdPrintConsole.h"
 #include "RxObjectImpl.h"
 
 ODDB_NO_CONS_DEFINE(OdDbHostAppServices, OdRxObject)
@@ -58,6 +59,10 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool, bo
   OdResult r = db->readFile(fileName);
   if (r != eOk) throw OdError(r);
   return db;
+}
+
+void OdDbHostAppServices::auditPrintReport(OdDbAuditInfo*, const OdString& line, int) const {
+  odPrintConsoleString(line.c_str());
 }
 
 OdString OdDbHostAppServices::getLineTypeFile(OdDb::MeasurementValue m) const {

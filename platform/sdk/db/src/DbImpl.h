@@ -2,9 +2,11 @@
 // database's private data, and access to object internals.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,15 +31,26 @@ struct OdDbStub {
 
 namespace oddb {
 
-// The process-wide table. A raw id is (generation << 24) | slot index; a
-// freed slot gets a new generation, so stale ids stop resolving.
+// The process-wide table. A raw id names a slot and its generation; a
+// freed slot gets a new generation, so stale ids stop resolving. The first
+// 16.7 million slots take ids (generation << 24) | slot with generations
+// 1 to 127; the slots beyond take ids 0x80000000 | (generation << 28) |
+// (slot - 2^24) with generations 1 to 7: 285 million objects in all, more
+// than the memory of a machine holds, in ids of 32 bits.
 class IdTable {
  public:
   static OdDbStub* lookup(OdUInt32 raw) {
-    OdUInt32 index = raw & 0xFFFFFFu;
+    OdUInt32 index, gen;
+    if (raw & 0x80000000u) {
+      index = kLowSlots + (raw & 0x0FFFFFFFu);
+      gen = (raw >> 28) & 7u;
+    } else {
+      index = raw & 0xFFFFFFu;
+      gen = raw >> 24;
+    }
     if (index == 0 || index >= s_count) return nullptr;
     OdDbStub* s = &s_chunks[index >> kChunkBits][index & kChunkMask];
-    if (s->gen != OdUInt8(raw >> 24) || !s->db) return nullptr;
+    if (s->gen != gen || !s->db) return nullptr;
     return s;
   }
   static OdUInt32 allocate(OdDbDatabase* db, OdUInt64 handle);
@@ -45,7 +58,17 @@ class IdTable {
   static void free(OdUInt32 raw);
 
  private:
-  enum { kChunkBits = 12, kChunkSize = 1 << kChunkBits, kChunkMask = kChunkSize - 1, kMaxChunks = 4096 };
+  enum : OdUInt32 {
+    kChunkBits = 12,
+    kChunkSize = 1u << kChunkBits,
+    kChunkMask = kChunkSize - 1,
+    kLowSlots = 1u << 24,
+    kSlots = kLowSlots + (1u << 28),
+    kMaxChunks = kSlots >> kChunkBits
+  };
+  static OdUInt32 rawOf(OdUInt32 index, OdUInt32 gen) {
+    return index < kLowSlots ? (gen << 24) | index : 0x80000000u | (gen << 28) | (index - kLowSlots);
+  }
   static OdDbStub* s_chunks[kMaxChunks];
   static OdUInt32 s_count;
   static std::vector<OdUInt32> s_free;
@@ -98,8 +121,74 @@ struct HeaderDef {
   const wchar_t* table;  // ID variables: table of the record
   int minVersion;
 };
-const std::vector<HeaderDef>& headerDefs();
+std::span<const HeaderDef> headerDefs();
 const HeaderDef* findHeaderDef(const OdString& name);
+
+// Raw ids by handle: an open-addressing table (a handle of 0 marks a free
+// slot; raw ids are never 0), compact and quick for the many objects of a
+// drawing file.
+class HandleMap {
+ public:
+  // The raw id of a handle; 0 when none.
+  OdUInt32 find(OdUInt64 handle) const {
+    if (m_count == 0 || handle == 0) return 0;
+    for (size_t i = slotOf(handle);; i = (i + 1) & m_mask) {
+      const Slot& s = m_slots[i];
+      if (s.key == handle) return s.value;
+      if (s.key == 0) return 0;
+    }
+  }
+  bool contains(OdUInt64 handle) const { return find(handle) != 0; }
+  void set(OdUInt64 handle, OdUInt32 raw) {
+    if ((m_count + 1) * 10 > m_slots.size() * 7) grow(std::max<size_t>(64, m_slots.size() * 2));
+    for (size_t i = slotOf(handle);; i = (i + 1) & m_mask) {
+      Slot& s = m_slots[i];
+      if (s.key == handle) {
+        s.value = raw;
+        return;
+      }
+      if (s.key == 0) {
+        s.key = handle;
+        s.value = raw;
+        ++m_count;
+        return;
+      }
+    }
+  }
+  size_t size() const { return m_count; }
+  void clear() {
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_count = 0;
+    m_mask = 0;
+  }
+  void reserve(size_t n) {
+    size_t want = 64;
+    while (want * 7 < n * 10) want *= 2;
+    if (want > m_slots.size()) grow(want);
+  }
+
+ private:
+  struct Slot {
+    OdUInt64 key;
+    OdUInt32 value;
+  };
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
+  size_t m_mask = 0;
+  // Handles of a file mostly come in runs: neighbours stay neighbours in
+  // the table (few cache misses), higher bits folded in against strides.
+  size_t slotOf(OdUInt64 h) const { return size_t(h ^ (h >> 17) ^ (h >> 34) ^ (h >> 51)) & m_mask; }
+  void grow(size_t capacity) {
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(capacity, Slot{0, 0});
+    m_mask = capacity - 1;
+    m_count = 0;
+    for (const Slot& s : old)
+      if (s.key != 0) set(s.key, s.value);
+  }
+};
 
 // Raw groups of a part of a file the database keeps without reading it.
 struct RawGroup {
@@ -113,12 +202,21 @@ struct OdDbDatabase::Impl {
   OdDbDatabase* self = nullptr;
   OdUInt32 serial = 0;
   OdUInt64 handseed = 1;
-  std::unordered_map<OdUInt64, OdUInt32> handles;  // handle -> raw id
+  oddb::HandleMap handles;  // handle -> raw id
   // Every (handle, raw id) in order of creation; sorted by handle on demand.
   mutable std::vector<std::pair<OdUInt64, OdUInt32>> ordered;
   mutable bool orderedSorted = true;
   bool initialized = false;
   bool loading = false;
+  // Counts changes that may move geometry (any object written, added,
+  // erased or restored): caches of measured geometry hold while it stays.
+  OdUInt64 geometryGeneration = 1;
+  // Where the last walk through the main entities stopped (entity, space
+  // 0 model or 1 paper, index in that space's list): the next step goes on
+  // from there.
+  OdUInt32 entNextRaw = 0;
+  int entNextSpace = 0;
+  size_t entNextIndex = 0;
 
   OdDbObjectId blockTable, layerTable, styleTable, ltypeTable, viewTable, ucsTable, vportTable, appidTable,
       dimstyleTable;
@@ -150,6 +248,10 @@ struct OdDbDatabase::Impl {
   OdDbTransactionManager* txManager = nullptr;
   // The layer-state manager, made on first use.
   OdRxObjectPtr layerStates;
+  // Content of an external reference: the host's reference block. Host:
+  // the databases of its loaded references, by the raw id of their block.
+  OdDbObjectId xrefBlock;
+  std::map<OdUInt32, OdSmartPtr<OdDbDatabase>> xrefDatabases;
 
   OdDbObjectId newId(OdDbObject* obj, OdUInt64 handle);
   // Every raw id of the database, in handle order.
@@ -207,6 +309,13 @@ class OdDbInternalWrite {
   OdDb::OpenMode m_mode;
   OdUInt32 m_serial;
 };
+
+// The generation of geometry of an object's database (0 without one); it
+// moves on with every change.
+OdUInt64 oddbGeometryGeneration(const OdDbObject* obj);
+inline void oddbGeometryChanged(OdDbStub* s) {
+  if (s && s->db) ++s->db->impl()->geometryGeneration;
+}
 
 // Database and object access helpers.
 OdDbObject* oddbRawObject(const OdDbObjectId& id);
@@ -268,3 +377,13 @@ T* oddbRaw(const OdDbObjectId& id) {
 // While set, records copied with kDrcXrefMangleName are named
 // "prefix|name" (the content of an external reference).
 void oddbSetXrefClonePrefix(const OdString& prefix);
+
+// The orthographic coordinate system of the view kind (top to right) taken
+// from a base UCS record (null: the world): origin and axes in world
+// coordinates. False for kNonOrthoView, a value out of range or a base that
+// does not open as a UCS record.
+bool oddbOrthographicUcs(int view, const OdDbObjectId& baseUcs, OdGePoint3d& origin, OdGeVector3d& xAxis,
+                         OdGeVector3d& yAxis);
+// The origin and axes of a named UCS record; the open error, or
+// eInvalidInput for an object of another kind.
+OdResult oddbNamedUcs(const OdDbObjectId& ucsId, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis);

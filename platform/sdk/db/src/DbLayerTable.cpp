@@ -4,6 +4,7 @@
 #include "DbDatabase.h"
 #include "DbEntity.h"
 #include "DbImpl.h"
+#include "DbProxy.h"
 #include "DbLinetypeTable.h"
 #include "resbuf.h"
 
@@ -101,6 +102,7 @@ void OdDbLayerTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const {
     pFiler->wrString(1, m_description);
     pFiler->wrBool(291, m_hidden);
   }
+  oddbWriteRawItems(pFiler, m_extra);
 }
 
 OdResult OdDbLayerTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
@@ -109,6 +111,7 @@ OdResult OdDbLayerTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
   pFiler->atSubclassData(OdString(L"AcDbLayerTableRecord"));
   OdDbDatabase* db = pFiler->database();
   m_plottable = true;
+  m_extra.clear();
   while (!pFiler->atEOF()) {
     int code = pFiler->nextItem();
     if (code == -9999) break;
@@ -141,7 +144,10 @@ OdResult OdDbLayerTableRecord::dxfInFields(OdDbDxfFiler* pFiler) {
       case 347: m_materialId = pFiler->rdObjectId(); break;
       case 440: m_transparency.serializeIn(pFiler->rdUInt32()); break;
       case 1: pFiler->rdString(m_description); break;
-      default: break;
+      default:
+        // Newer groups are kept as read (the object's own groups are not).
+        if (code >= 280 && code < 1000 && code != 330 && code != 360) m_extra.push_back(oddbReadRawItem(pFiler, code));
+        break;
     }
   }
   return eOk;

@@ -14,6 +14,7 @@
 #include "RxObjectImpl.h"
 
 ODRX_CONS_DEFINE_MEMBERS(OdDbLayoutManager, OdRxObject, RXIMPL_CONSTR(OdDbLayoutManager))
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbLayoutManagerReactor, OdRxObject)
 
 namespace {
 
@@ -73,15 +74,36 @@ bool OdDbLayoutManager::isValidLayoutName(const OdString& name) {
   return true;
 }
 
+void OdDbLayoutManager::addReactor(OdDbLayoutManagerReactor* pReactor) {
+  if (!pReactor) return;
+  for (const auto& r : m_reactors)
+    if (r.get() == pReactor) return;
+  m_reactors.emplace_back(pReactor);
+}
+
+void OdDbLayoutManager::removeReactor(OdDbLayoutManagerReactor* pReactor) {
+  for (auto it = m_reactors.begin(); it != m_reactors.end(); ++it)
+    if (it->get() == pReactor) {
+      m_reactors.erase(it);
+      return;
+    }
+}
+
 OdResult OdDbLayoutManager::setCurrentLayout(OdDbDatabase* db, const OdString& name) {
   if (!db) return eNoDatabase;
   OdDbObjectId id = findLayoutNamed(db, name);
-  return id.isNull() ? eKeyNotFound : db->setCurrentLayout(id);
+  return id.isNull() ? eKeyNotFound : setCurrentLayoutId(db, id);
 }
 
 OdResult OdDbLayoutManager::setCurrentLayoutId(OdDbDatabase* db, const OdDbObjectId& layoutId) {
   if (!db) return eNoDatabase;
-  return db->setCurrentLayout(layoutId);
+  OdResult res = db->setCurrentLayout(layoutId);
+  if (res == eOk) {
+    OdDbLayoutPtr layout = OdDbLayout::cast(layoutId.openObject().get());
+    OdString name = layout.isNull() ? OdString() : layout->getLayoutName();
+    for (const auto& r : reactors()) r->layoutSwitched(name, layoutId);
+  }
+  return res;
 }
 
 OdString OdDbLayoutManager::getActiveLayoutName(OdDbDatabase* db, bool allowModel) {
@@ -128,6 +150,7 @@ OdResult OdDbLayoutManager::createLayout(OdDbDatabase* db, const OdString& name,
     block->close();
     if (layoutId) *layoutId = id;
     if (blockTableRecId) *blockTableRecId = blockId;
+    for (const auto& r : reactors()) r->layoutCreated(name, id);
   } catch (const OdError& e) {
     return e.code();
   }
@@ -181,6 +204,7 @@ OdResult OdDbLayoutManager::deleteLayout(OdDbDatabase* db, const OdString& name)
   auto self = std::find_if(layouts.begin(), layouts.end(), [&](const LayoutEntry& e) { return e.id == id; });
   if (self == layouts.end()) return eKeyNotFound;
   if (isModel(db, *self)) return eInvalidInput;
+  for (const auto& r : reactors()) r->layoutToBeRemoved(self->name, id);
   try {
     // The drawing keeps one paper layout at least.
     std::vector<LayoutEntry> others;
@@ -226,6 +250,7 @@ OdResult OdDbLayoutManager::deleteLayout(OdDbDatabase* db, const OdString& name)
       block->erase();
     }
     renumberTabs(db);
+    for (const auto& r : reactors()) r->layoutRemoved(self->name, id);
   } catch (const OdError& e) {
     return e.code();
   }

@@ -1,8 +1,10 @@
 #include "DbMText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DbClassMacros.h"
+#include "DbDxfText.h"
 #include "DbDatabase.h"
 #include "DbImpl.h"
 #include "DbProxy.h"
@@ -10,6 +12,7 @@
 #include "DbTextLayout.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
+#include "resbuf.h"
 
 ODDB_CONS_DEFINE(OdDbMText, OdDbEntity, L"MTEXT")
 
@@ -73,7 +76,11 @@ void OdDbMText::setLineSpacingFactor(double f) {
   m_spacingFactor = f;
 }
 void OdDbMText::setBackgroundFill(bool on) { assertWriteEnabled(); m_bgFlags = on ? (m_bgFlags | 1) : (m_bgFlags & ~1); }
-void OdDbMText::setBackgroundFillColor(const OdCmColor& c) { assertWriteEnabled(); m_bgColor = c; }
+void OdDbMText::setBackgroundFillColor(const OdCmColor& c) {
+  assertWriteEnabled();
+  m_bgColor = c;
+  m_bgFileAci = -1;
+}
 void OdDbMText::setBackgroundScaleFactor(double f) { assertWriteEnabled(); m_bgScale = f; }
 
 OdString oddbMTextPlainText(const OdString& contents) {
@@ -218,6 +225,54 @@ OdResult OdDbMText::moveGripPointsAt(const OdIntArray& idx, const OdGeVector3d& 
   return eOk;
 }
 
+// Columns of a text as files before release 2018 keep them: in the "ACAD"
+// extended data (kind, sizes and the handles of the texts that hold the
+// further columns).
+bool oddbMTextColumnsOfXData(const OdDbMText* text, OdDbMTextColumns& c) {
+  resbuf* head = text->xData(OdString(L"ACAD"));
+  if (!head) return false;
+  bool inInfo = false, inColumns = false, found = false;
+  for (resbuf* rb = head->rbnext; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000 && rb->resval.rstring) {
+      const OdString marker(rb->resval.rstring);
+      inInfo = marker == L"ACAD_MTEXT_COLUMN_INFO_BEGIN";
+      inColumns = marker == L"ACAD_MTEXT_COLUMNS_BEGIN";
+      found = found || inInfo;
+      continue;
+    }
+    if (rb->restype == 1070 && inInfo && rb->rbnext) {
+      const int key = rb->resval.rint;
+      resbuf* v = rb->rbnext;
+      switch (key) {
+        case 75: c.type = v->resval.rint; break;
+        case 79: c.autoHeight = v->resval.rint != 0; break;
+        case 76: c.count = v->resval.rint; break;
+        case 78: c.reversed = v->resval.rint != 0; break;
+        case 48: c.width = v->resval.rreal; break;
+        case 49: c.gutter = v->resval.rreal; break;
+        case 50: {
+          int n = v->resval.rint;
+          for (resbuf* h = v->rbnext; h && n > 0 && h->restype == 1040; h = h->rbnext, --n) {
+            c.heights.push_back(h->resval.rreal);
+            v = h;
+          }
+          break;
+        }
+        default: continue;
+      }
+      rb = v;
+      continue;
+    }
+    if (rb->restype == 1005 && inColumns && rb->resval.rstring) {
+      OdDbHandle h;
+      OdDbDatabase* db = text->database();
+      if (db && OdDbHandle::parse(rb->resval.rstring, h)) c.linked.push_back(db->getOdDbObjectId(h));
+    }
+  }
+  odutRelRb(head);
+  return found && c.type > 0;
+}
+
 void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   OdDbEntity::dxfOutFields(f);
   f->wrSubclassMarker(OdString(L"AcDbMText"));
@@ -225,11 +280,23 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrPoint3d(10, m_location);
   f->wrDouble(40, m_textHeight);
   f->wrDoubleOpt(41, m_width, 0.0);
-  if (m_definedHeight != 0 || !file) f->wrDouble(46, m_definedHeight);
+  if (m_definedHeight != 0 || m_definedHeightFiled || !file) f->wrDouble(46, m_definedHeight);
   f->wrInt16(71, m_attachment);
   f->wrInt16Opt(72, m_flow, kLtoR);
+  // A release-2018 file keeps columns in an embedded object, and the text
+  // of all columns in this one: columns kept the older way (the further
+  // ones in texts of their own) are written so.
+  OdDbMTextColumns columns;
+  const bool columnsOfXData =
+      file && f->dwgVersion() >= OdDb::vAC32 && m_embedded.empty() && oddbMTextColumnsOfXData(this, columns);
+  OdString merged;
+  if (columnsOfXData && columns.type == 1) {
+    merged = m_contents;
+    for (const auto& id : columns.linked)
+      if (const OdDbMText* t = OdDbMText::cast(oddbRawObject(id)).get()) merged += t->m_contents;
+  }
   // Text goes in chunks of 250 characters: 3 for all but the last, 1 last.
-  const OdString& c = m_contents;
+  const OdString& c = columnsOfXData && columns.type == 1 ? merged : m_contents;
   int pos = 0;
   if (file) {
     while (c.getLength() - pos > 250) {
@@ -264,12 +331,45 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* f) const {
   f->wrDoubleOpt(44, m_spacingFactor, 1.0);
   if (m_bgFlags || !file) {
     f->wrInt32(90, m_bgFlags);
-    f->wrInt16(63, m_bgColor.colorIndex());
+    f->wrInt16(63, m_bgColor.isByColor() && m_bgFileAci >= 0 ? m_bgFileAci : m_bgColor.colorIndex());
     if (m_bgColor.isByColor()) f->wrInt32(421, OdInt32(m_bgColor.color() & 0xFFFFFF));
     f->wrDouble(45, m_bgScale);
     f->wrInt32(441, m_bgTransparency);
   }
   oddbWriteRawItems(f, m_extra);
+  if (columnsOfXData) {
+    const int n = std::max(columns.count, 1);
+    f->wrString(101, OdString(L"Embedded Object"));
+    f->wrInt16(70, 1);
+    f->wrVector3d(10, m_direction);
+    f->wrPoint3d(11, m_location);
+    f->wrDouble(40, columns.width);
+    f->wrDouble(41, m_definedHeight);
+    f->wrDouble(42, n * columns.width + (n - 1) * columns.gutter);
+    double total = m_definedHeight;
+    for (double h : columns.heights) total = std::max(total, h);
+    f->wrDouble(43, total);
+    f->wrInt16(71, OdInt16(columns.type));
+    f->wrInt16(72, OdInt16(columns.autoHeight ? 0 : n));
+    f->wrDouble(44, columns.width);
+    f->wrDouble(45, columns.gutter);
+    f->wrInt16(73, columns.autoHeight ? 1 : 0);
+    f->wrInt16(74, columns.reversed ? 1 : 0);
+    for (double h : columns.heights) f->wrDouble(46, h);
+  }
+  // Files before release 2018 have no embedded column data: the text stays
+  // whole in one column there.
+  if (!m_embedded.empty() && (!file || f->dwgVersion() >= OdDb::vAC32)) {
+    f->wrString(101, OdString(L"Embedded Object"));
+    for (OdDbDxfItem it : m_embedded) {
+      // The embedded copy of the direction and position follows the text.
+      if (file && it.kind == OdDbDxfItem::kReal && it.code >= 10 && it.code <= 31 && it.code % 10 <= 1) {
+        const OdGeVector3d& v = it.code % 10 == 0 ? m_direction : m_location.asVector();
+        it.d[0] = v[(it.code / 10) - 1];
+      }
+      oddbWriteRawItems(f, OdDbDxfItemArray(1, it));
+    }
+  }
 }
 
 OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
@@ -277,8 +377,11 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
   if (res != eOk) return res;
   f->atSubclassData(OdString(L"AcDbMText"));
   m_extra.clear();
+  m_embedded.clear();
+  m_definedHeightFiled = false;
   m_contents.empty();
   OdString head;
+  std::vector<size_t> junctions;  // where one group's text ends in the whole
   bool haveDir = false;
   double rot = 0.0;
   bool haveRot = false;
@@ -286,15 +389,33 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
+    if (code == 101) {
+      // The embedded object's groups are its own, to the end of the text's.
+      while (!f->atEOF()) {
+        int c = f->nextItem();
+        if (c == -9999) break;
+        m_embedded.push_back(oddbReadRawItem(f, c));
+      }
+      break;
+    }
     switch (code) {
       case 10: f->rdPoint3d(m_location); break;
       case 40: m_textHeight = f->rdDouble(); break;
       case 41: m_width = f->rdDouble(); break;
-      case 46: m_definedHeight = f->rdDouble(); break;
+      case 46: m_definedHeight = f->rdDouble(); m_definedHeightFiled = file; break;
       case 71: m_attachment = f->rdInt16(); break;
       case 72: m_flow = f->rdInt16(); break;
-      case 3: { OdString s; f->rdString(s); head += s; break; }
-      case 1: { OdString s; f->rdString(s); m_contents = head + s; head.empty(); break; }
+      case 3: case 1: {
+        OdString s;
+        f->rdString(s);
+        if (!head.isEmpty()) junctions.push_back(size_t(head.getLength()));
+        head += s;
+        if (code == 1) {
+          m_contents = head;
+          head.empty();
+        }
+        break;
+      }
       case 7:
         if (file) {
           OdString name;
@@ -318,7 +439,7 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
       case 73: m_spacingStyle = f->rdInt16(); break;
       case 44: m_spacingFactor = f->rdDouble(); break;
       case 90: m_bgFlags = f->rdInt32(); break;
-      case 63: m_bgColor.setColorIndex(f->rdInt16()); break;
+      case 63: m_bgFileAci = f->rdInt16(); m_bgColor.setColorIndex(m_bgFileAci); break;
       case 421: { OdUInt32 v = f->rdUInt32(); m_bgColor.setRGB(OdUInt8(v >> 16), OdUInt8(v >> 8), OdUInt8(v)); break; }
       case 45: m_bgScale = f->rdDouble(); break;
       case 441: m_bgTransparency = f->rdInt32(); break;
@@ -326,6 +447,13 @@ OdResult OdDbMText::dxfInFields(OdDbDxfFiler* f) {
     }
   }
   if (!head.isEmpty()) m_contents = head + m_contents;
+  if (!junctions.empty() && oddb::dxfFilerDecodesEscapes(f)) {
+    // An escape the writer split between two groups is whole again.
+    std::wstring w = m_contents.c_str();
+    for (auto it = junctions.rbegin(); it != junctions.rend(); ++it)
+      oddb::decodeDxfEscapes(w, *it >= 6 ? *it - 6 : 0, *it);
+    m_contents = OdString(w.c_str());
+  }
   if (file) {
     m_dirForm = haveDir ? 2 : haveRot ? 1 : 0;
     if (m_dirForm == 1) {

@@ -88,9 +88,12 @@ void OdDbObject::assertReadEnabled() const {}
 
 void OdDbObject::assertWriteEnabled(bool autoUndo, bool recordModified) {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite);
-  if (autoUndo && !m_id.isNull()) {
+  if (!m_id.isNull()) {
     OdDbStub* s = oddb::stubOf(m_id);
-    if (s && s->obj == this) s->db->impl()->captureUndo(this);
+    if (s && s->obj == this) {
+      oddbGeometryChanged(s);
+      if (autoUndo) s->db->impl()->captureUndo(this);
+    }
   }
   if (recordModified) m_flags |= kModified;
 }
@@ -547,7 +550,7 @@ OdResult OdDbObject::dxfIn(OdDbDxfFiler* pFiler) {
 void OdDbObject::dxfOutFields(OdDbDxfFiler* pFiler) const {
   OdDb::FilerType t = pFiler->filerType();
   if (t == OdDb::kFileFiler || t == OdDb::kBagFiler) {
-    pFiler->wrHandle(dxfClassName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
+    pFiler->wrHandle(isA()->dxfName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
   }
   bool fileLike = t == OdDb::kFileFiler || t == OdDb::kBagFiler;
   if (!m_persReactors.isEmpty()) {
@@ -629,7 +632,7 @@ OdResult OdDbObject::dxfInFields(OdDbDxfFiler* pFiler) {
 
 void OdDbObject::dxfOutFields_R12(OdDbDxfFiler* pFiler) const {
   if (pFiler->filerType() == OdDb::kFileFiler || pFiler->filerType() == OdDb::kBagFiler)
-    pFiler->wrHandle(dxfClassName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
+    pFiler->wrHandle(isA()->dxfName() == L"DIMSTYLE" ? 105 : 5, getDbHandle());
 }
 
 OdResult OdDbObject::dxfInFields_R12(OdDbDxfFiler* pFiler) {
@@ -702,6 +705,35 @@ OdResult OdDbObject::audit(OdDbAuditInfo* pAuditInfo) {
       pAuditInfo->errorsFixed(1);
     }
   }
+  // Braces of extended data come in pairs: one that closes nothing goes,
+  // and those left open are closed at the end.
+  if (m_pXData) {
+    for (auto& app : m_pXData->apps) {
+      int depth = 0;
+      bool bad = false;
+      OdDbDxfItemArray fixed;
+      for (const auto& it : app.items) {
+        if (it.code == 1002 && it.s == L"{") ++depth;
+        if (it.code == 1002 && it.s == L"}") {
+          if (depth == 0) {
+            bad = true;
+            continue;
+          }
+          --depth;
+        }
+        fixed.push_back(it);
+      }
+      if (depth > 0) bad = true;
+      if (!bad) continue;
+      pAuditInfo->errorsFound(1);
+      pAuditInfo->printError(this, app.name, L"Extended data braces unbalanced",
+                             pAuditInfo->fixErrors() ? L"Balanced" : L"");
+      if (!pAuditInfo->fixErrors()) continue;
+      for (; depth > 0; --depth) fixed.push_back(OdDbDxfItem::str(1002, OdString(L"}")));
+      app.items = std::move(fixed);
+      pAuditInfo->errorsFixed(1);
+    }
+  }
   for (unsigned i = 0; i < m_persReactors.size();) {
     if (!m_persReactors[i].isValid() || !m_persReactors[i].isResident()) {
       pAuditInfo->errorsFound(1);
@@ -718,7 +750,13 @@ OdResult OdDbObject::audit(OdDbAuditInfo* pAuditInfo) {
 
 // ---- internal write guard ------------------------------------------------------
 
+OdUInt64 oddbGeometryGeneration(const OdDbObject* obj) {
+  OdDbStub* s = obj ? oddb::stubOf(obj->objectId()) : nullptr;
+  return s && s->db ? s->db->impl()->geometryGeneration : 0;
+}
+
 OdDbInternalWrite::OdDbInternalWrite(OdDbObject* o) : m_obj(o) {
+  oddbGeometryChanged(oddb::stubOf(o->objectId()));
   m_mode = OdDbObjectInternals::openMode(o);
   m_serial = OdDbObjectInternals::undoSerial(o);
   OdDbObjectInternals::setOpen(o, OdDb::kForWrite);

@@ -86,7 +86,7 @@ OdUInt32 IdTable::allocate(OdDbDatabase* db, OdUInt64 handle) {
     index = s_free.back();
     s_free.pop_back();
   } else {
-    if (s_count >= OdUInt32(kMaxChunks) * kChunkSize || s_count >= 0xFFFFFFu) throw OdError(eOutOfMemory);
+    if (s_count >= kSlots) throw OdError(eOutOfMemory);
     index = s_count;
     OdUInt32 chunk = index >> kChunkBits;
     if (!s_chunks[chunk]) s_chunks[chunk] = new OdDbStub[kChunkSize];
@@ -97,21 +97,21 @@ OdUInt32 IdTable::allocate(OdDbDatabase* db, OdUInt64 handle) {
   s->obj = nullptr;
   s->handle = handle;
   s->erased = false;
-  return (OdUInt32(s->gen) << 24) | index;
+  return rawOf(index, s->gen);
 }
 
 void IdTable::free(OdUInt32 raw) {
   std::lock_guard<std::mutex> lock(s_mutex);
-  OdUInt32 index = raw & 0xFFFFFFu;
-  if (index == 0 || index >= s_count) return;
-  OdDbStub* s = &s_chunks[index >> kChunkBits][index & kChunkMask];
-  if (s->gen != OdUInt8(raw >> 24)) return;
+  OdDbStub* s = lookup(raw);
+  if (!s) return;
+  const OdUInt32 index = (raw & 0x80000000u) ? kLowSlots + (raw & 0x0FFFFFFFu) : raw & 0xFFFFFFu;
   s->db = nullptr;
   s->obj = nullptr;
   s->handle = 0;
   s->erased = false;
-  s->gen = OdUInt8(s->gen + 1);
-  if (s->gen == 0) s->gen = 1;
+  // The next generation, within what the slot's ids hold.
+  const OdUInt8 maxGen = index < kLowSlots ? 127 : 7;
+  s->gen = OdUInt8(s->gen >= maxGen ? 1 : s->gen + 1);
   s_free.push_back(index);
 }
 

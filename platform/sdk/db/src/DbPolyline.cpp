@@ -495,12 +495,18 @@ OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& x) {
 
 OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& ext) const {
   if (m_verts.empty()) return eInvalidExtents;
-  OdGeCurve3d* c = nullptr;
-  getOdGeCurve(c);
-  std::unique_ptr<OdGeCurve3d> g(c);
+  // The vertices, and the extremes of each arc segment found exactly.
   ext = OdGeExtents3d();
-  g->getGeomExtents(ext);
   for (const auto& v : m_verts) ext.addPoint(toWorld(v.pt));
+  unsigned nseg = m_closed ? unsigned(m_verts.size()) : unsigned(m_verts.size() - 1);
+  for (unsigned i = 0; i < nseg; ++i) {
+    if (segType(i) != kArc) continue;
+    OdGeCircArc3d arc;
+    if (getArcSegAt(i, arc) != eOk) continue;
+    OdGeExtents3d e;
+    arc.getGeomExtents(e);
+    if (e.isValidExtents()) ext.addExt(e);
+  }
   return eOk;
 }
 
@@ -641,8 +647,9 @@ OdResult OdDbPolyline::convertFrom(OdDbEntity*& pPline, bool transferId) {
   m_thickness = src->thickness();
   m_closed = src->isClosed();
   m_plinegen = src->isLinetypeGenerationOn();
-  for (OdDbObjectIteratorPtr it = src->vertexIterator(); !it->done(); it->step()) {
-    OdDb2dVertex* v = OdDb2dVertex::cast(oddbRawObject(it->objectId())).get();
+  // The vertices in a database and those kept with a polyline outside one.
+  for (OdDbEntity* e : src->subEntities()) {
+    OdDb2dVertex* v = OdDb2dVertex::cast(e).get();
     if (!v || v->vertexType() == OdDb::k2dSplineCtlVertex) continue;
     Vertex nv;
     nv.pt.set(v->position().x, v->position().y);

@@ -297,8 +297,13 @@ OdDbObjectId OdDb2dPolyline::appendVertex(OdDb2dVertex* v) { return appendSub(th
 OdDbObjectId OdDb2dPolyline::insertVertexAt(const OdDbObjectId& before, OdDb2dVertex* v) {
   return insertSub(this, indexAfter(m_subIds, before), v);
 }
+OdDbObjectId OdDb2dPolyline::insertVertexAt(const OdDb2dVertex* before, OdDb2dVertex* v) {
+  return insertSub(this, indexAfterSub(before), v);
+}
 OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator() const {
-  return OdDbObjectIteratorPtr(new OdDbObjectIterator(m_subIds));
+  OdDbObjectIteratorPtr it(new OdDbObjectIterator(m_subIds));
+  appendPendingTo(it.get());
+  return it;
 }
 OdGePoint3d OdDb2dPolyline::vertexPosition(const OdDb2dVertex& v) const {
   OdGePoint3d p = v.position();
@@ -448,8 +453,13 @@ OdDbObjectId OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* v) { return appe
 OdDbObjectId OdDb3dPolyline::insertVertexAt(const OdDbObjectId& before, OdDb3dPolylineVertex* v) {
   return insertSub(this, indexAfter(m_subIds, before), v);
 }
+OdDbObjectId OdDb3dPolyline::insertVertexAt(const OdDb3dPolylineVertex* before, OdDb3dPolylineVertex* v) {
+  return insertSub(this, indexAfterSub(before), v);
+}
 OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
-  return OdDbObjectIteratorPtr(new OdDbObjectIterator(m_subIds));
+  OdDbObjectIteratorPtr it(new OdDbObjectIterator(m_subIds));
+  appendPendingTo(it.get());
+  return it;
 }
 void OdDb3dPolyline::copyFrom(const OdRxObject* src) {
   OdDbCurve::copyFrom(src);

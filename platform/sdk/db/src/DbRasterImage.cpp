@@ -6,6 +6,8 @@
 #include "DbImpl.h"
 #include "GeExtents3d.h"
 #include "GeMatrix3d.h"
+#include "RxModule.h"
+#include "RxRasterServices.h"
 
 ODDB_CONS_DEFINE(OdDbRasterImageDef, OdDbObject, L"IMAGEDEF")
 ODDB_CONS_DEFINE(OdDbRasterImage, OdDbEntity, L"IMAGE")
@@ -46,7 +48,28 @@ OdResult OdDbRasterImageDef::load(bool) {
   return eOk;
 }
 
-void OdDbRasterImageDef::unload(bool) { assertWriteEnabled(); m_loaded = false; }
+void OdDbRasterImageDef::unload(bool) {
+  assertWriteEnabled();
+  m_loaded = false;
+  m_image = nullptr;
+  m_imageOf.empty();
+}
+
+OdRxObjectPtr OdDbRasterImageDef::image() const {
+  if (!m_loaded || m_fileName.isEmpty()) return OdRxObjectPtr();
+  if (m_imageOf == m_fileName) return m_image;
+  // Tried once per file name: a missing file is not looked for at every
+  // redraw.
+  m_imageOf = m_fileName;
+  m_image = nullptr;
+  OdString path = oddbHostApplicationServices()->findFile(m_fileName, database(), OdDbHostAppServices::kEmbeddedImageFile);
+  if (path.isEmpty()) return OdRxObjectPtr();
+  OdRxRasterServicesPtr rs = OdRxRasterServices::cast(odrxDynamicLinker()->loadModule(RX_RASTER_SERVICES_APPNAME).get());
+  if (rs.isNull()) return OdRxObjectPtr();
+  OdGiRasterImagePtr img = rs->loadRasterImage(path);
+  if (!img.isNull() && img->pixelWidth() > 0 && img->pixelHeight() > 0) m_image = OdRxObjectPtr(img.get());
+  return m_image;
+}
 
 OdDbObjectId OdDbRasterImageDef::imageDictionary(OdDbDatabase* pDb) {
   return pDb ? pDb->getNamedDictionaryId(L"ACAD_IMAGE_DICT", false) : OdDbObjectId();

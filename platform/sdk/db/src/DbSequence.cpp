@@ -3,6 +3,7 @@
 #include "DbDatabase.h"
 #include "DbEntity.h"
 #include "DbImpl.h"
+#include "DbObjectIterator.h"
 #include "DbSequenceEnd.h"
 
 bool OdDbSequenceOwner::hasSequence() const {
@@ -49,6 +50,24 @@ OdDbObjectId OdDbSequenceOwner::insertSub(OdDbEntity* owner, unsigned index, OdD
     m_seqEnd = db->addOdDbObject(seq, owner->objectId());
   }
   return id;
+}
+
+unsigned OdDbSequenceOwner::indexAfterSub(const OdDbEntity* before) const {
+  if (!before) return 0;
+  if (before->isDBRO()) {
+    unsigned idx = m_subIds.size();
+    if (m_subIds.find(before->objectId(), idx)) return idx + 1;
+  } else {
+    for (size_t i = 0; i < m_pending.size(); ++i)
+      if (m_pending[i].get() == before) return unsigned(i + 1);
+  }
+  throw OdError(eInvalidInput);
+}
+
+void OdDbSequenceOwner::appendPendingTo(OdDbObjectIterator* it) const {
+  OdRxClass* cls = subEntityClass();
+  for (const auto& p : m_pending)
+    if (p->isKindOf(cls)) it->appendEntity(static_cast<OdDbEntity*>(p.get()));
 }
 
 OdDbObjectId OdDbSequenceOwner::appendSub(OdDbEntity* owner, OdDbEntity* sub) {

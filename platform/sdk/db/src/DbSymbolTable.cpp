@@ -26,10 +26,12 @@ static OdDbSymbolTable* ownerTable(const OdDbObject* rec) {
 }
 
 // A name of a record an external reference brought: "xref|name".
+// "ref|name", or "outer|inner|name" for what a nested reference brought.
 static bool isValidDependentName(const OdString& name) {
-  int bar = name.find(L'|');
-  return bar > 0 && bar + 1 < name.getLength() && OdDbSymbolTable::isValidName(name.left(bar)) &&
-         OdDbSymbolTable::isValidName(name.mid(bar + 1));
+  int bar = name.reverseFind(L'|');
+  if (bar <= 0 || bar + 1 >= name.getLength() || !OdDbSymbolTable::isValidName(name.mid(bar + 1))) return false;
+  OdString reference = name.left(bar);
+  return OdDbSymbolTable::isValidName(reference) || isValidDependentName(reference);
 }
 
 OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
@@ -42,14 +44,14 @@ OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
   }
   assertWriteEnabled();
   m_name = name;
-  if (table) table->invalidateIndex();
+  if (table) table->recordChanged(objectId());
   return eOk;
 }
 
 bool OdDbSymbolTableRecord::isRenamable() const { return !isDependent() && !m_name.isEmpty() && m_name[0] != L'*'; }
 
 OdResult OdDbSymbolTableRecord::subErase(bool erasing) {
-  if (OdDbSymbolTable* table = ownerTable(this)) table->invalidateIndex();
+  if (OdDbSymbolTable* table = ownerTable(this)) table->recordChanged(objectId());
   return eOk;
 }
 
@@ -61,7 +63,7 @@ void OdDbSymbolTableRecord::dxfOutNameAndFlags(OdDbDxfFiler* pFiler, OdInt16 ext
 bool OdDbSymbolTableRecord::dxfInNameOrFlags(OdDbDxfFiler* pFiler, int code) {
   if (code == 2) {
     pFiler->rdString(m_name);
-    if (OdDbSymbolTable* table = ownerTable(this)) table->invalidateIndex();
+    if (OdDbSymbolTable* table = ownerTable(this)) table->recordChanged(objectId());
     return true;
   }
   if (code == 70) {
@@ -162,21 +164,49 @@ static OdDbSymbolTableRecord* recordOf(OdDbStub* s) {
   return static_cast<OdDbSymbolTableRecord*>(s->obj);
 }
 
+void OdDbSymbolTable::indexRecord(const OdDbObjectId& id) const {
+  OdDbStub* s = oddb::stubOf(id);
+  const OdDbSymbolTableRecord* r = recordOf(s);
+  if (!r) return;
+  std::wstring key = oddb::upperKey(r->getName());
+  if (!s->erased) m_index.emplace(key, id);
+  m_keyOf[id.rawValue()] = std::move(key);
+}
+
 void OdDbSymbolTable::buildIndex() const {
+  m_lastName.empty();
   m_index.clear();
-  for (const auto& id : m_records) {
-    OdDbStub* s = oddb::stubOf(id);
-    const OdDbSymbolTableRecord* r = recordOf(s);
-    if (!r || s->erased) continue;
-    m_index.emplace(oddb::upperKey(r->getName()), id);
-  }
+  m_keyOf.clear();
+  m_dirty.clear();
+  for (const auto& id : m_records) indexRecord(id);
   m_indexValid = true;
+}
+
+// Follows the records changed since the last lookup, one by one, so that a
+// drawing of many records is not indexed again for each change.
+void OdDbSymbolTable::updateIndex() const {
+  std::vector<OdDbObjectId> dirty;
+  dirty.swap(m_dirty);
+  for (const auto& id : dirty) {
+    auto k = m_keyOf.find(id.rawValue());
+    if (k == m_keyOf.end()) continue;  // not (yet) one of the table's records
+    auto it = m_index.find(k->second);
+    if (it != m_index.end() && it->second == id) m_index.erase(it);
+    m_keyOf.erase(k);
+    indexRecord(id);
+  }
 }
 
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name, bool getErasedRecord) const {
   if (!m_indexValid) buildIndex();
+  else if (!m_dirty.empty()) updateIndex();
+  if (!m_lastName.isEmpty() && m_lastName == name) return m_lastFound;
   auto it = m_index.find(oddb::upperKey(name));
-  if (it != m_index.end()) return it->second;
+  if (it != m_index.end()) {
+    m_lastName = name;
+    m_lastFound = it->second;
+    return it->second;
+  }
   if (getErasedRecord) {
     for (const auto& id : m_records) {
       OdDbStub* s = oddb::stubOf(id);
@@ -223,19 +253,23 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord) {
   assertWriteEnabled();
   OdDbObjectId id = db->addOdDbObject(pRecord, objectId());
   m_records.append(id);
-  m_indexValid = false;
+  if (m_indexValid) indexRecord(id);
   return id;
 }
 
 void OdDbSymbolTable::appendRecordId(const OdDbObjectId& id) {
   if (!recordOf(oddb::stubOf(id))) return;
   m_records.append(id);
-  m_indexValid = false;
+  if (m_indexValid) {
+    if (!m_dirty.empty()) updateIndex();
+    indexRecord(id);
+  }
 }
 
 void OdDbSymbolTable::removeRecordId(const OdDbObjectId& id) {
   m_records.remove(id);
   m_indexValid = false;
+  m_lastName.empty();
 }
 
 OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipDeleted) const {

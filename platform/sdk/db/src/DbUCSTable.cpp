@@ -1,6 +1,7 @@
 #include "DbUCSTable.h"
 
 #include "DbClassMacros.h"
+#include "DbImpl.h"
 
 ODDB_CONS_DEFINE(OdDbUCSTableRecord, OdDbSymbolTableRecord, L"UCS")
 ODDB_CONS_DEFINE(OdDbUCSTable, OdDbSymbolTable, L"TABLE")
@@ -55,3 +56,34 @@ void OdDbUCSTableRecord::dxfOutFields_R12(OdDbDxfFiler* pFiler) const {
 }
 
 OdResult OdDbUCSTableRecord::dxfInFields_R12(OdDbDxfFiler* pFiler) { return readFields(pFiler); }
+
+bool oddbOrthographicUcs(int view, const OdDbObjectId& baseUcs, OdGePoint3d& origin, OdGeVector3d& xAxis,
+                         OdGeVector3d& yAxis) {
+  // Axes of top, bottom, front, back, left and right in the base system.
+  static const double kAxes[6][6] = {
+      {1, 0, 0, 0, 1, 0},  {1, 0, 0, 0, -1, 0}, {1, 0, 0, 0, 0, 1},
+      {-1, 0, 0, 0, 0, 1}, {0, -1, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1},
+  };
+  if (view < OdDb::kTopView || view > OdDb::kRightView) return false;
+  OdGePoint3d o;
+  OdGeVector3d bx = OdGeVector3d::kXAxis, by = OdGeVector3d::kYAxis;
+  if (!baseUcs.isNull() && oddbNamedUcs(baseUcs, o, bx, by) != eOk) return false;
+  OdGeVector3d bz = bx.crossProduct(by);
+  const double* a = kAxes[view - 1];
+  origin = o;
+  xAxis = bx * a[0] + by * a[1] + bz * a[2];
+  yAxis = bx * a[3] + by * a[4] + bz * a[5];
+  return true;
+}
+
+OdResult oddbNamedUcs(const OdDbObjectId& ucsId, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) {
+  OdDbObjectPtr obj;
+  OdResult r = ucsId.openObject(obj, OdDb::kForRead, false);
+  if (r != eOk) return r;
+  OdDbUCSTableRecord* ucs = OdDbUCSTableRecord::cast(obj).get();
+  if (!ucs) return eInvalidInput;
+  origin = ucs->origin();
+  xAxis = ucs->xAxis();
+  yAxis = ucs->yAxis();
+  return eOk;
+}

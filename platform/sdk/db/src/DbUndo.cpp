@@ -118,7 +118,8 @@ static void applyEntry(OdDbDatabase* db, const UndoEntry& e, std::vector<UndoEnt
         if (erase) r->objectUnAppended(db, s->obj);
         else r->objectReAppended(db, s->obj);
       }
-      if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(s->obj->ownerId())).get()) t->invalidateIndex();
+      if (OdDbSymbolTable* t = OdDbSymbolTable::cast(oddbRawObject(s->obj->ownerId())).get())
+        t->recordChanged(s->obj->objectId());
     }
     return;
   }
@@ -157,6 +158,7 @@ void applyEntries(OdDbDatabase* db, const std::vector<UndoEntry>& entries, size_
 }  // namespace
 
 void OdDbDatabase::Impl::applyStep(UndoStep& step, UndoStep& inverse) {
+  ++geometryGeneration;
   bool was = undoing;
   undoing = true;
   inverse.name = step.name;

@@ -2,6 +2,7 @@
 
 #include "DbClassMacros.h"
 #include "DbDatabase.h"
+#include "DbImpl.h"
 
 ODDB_NO_CONS_DEFINE(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)
 ODDB_CONS_DEFINE(OdDbViewTableRecord, OdDbAbstractViewTableRecord, L"VIEW")
@@ -36,7 +37,28 @@ void OdDbAbstractViewTableRecord::setUcs(const OdGePoint3d& o, const OdGeVector3
   m_ucsOrigin = o;
   m_ucsX = x;
   m_ucsY = y;
+  m_orthoType = OdDb::kNonOrthoView;
+  m_ucsName = OdDbObjectId();
   m_hasUcs = true;
+}
+void OdDbAbstractViewTableRecord::setUcs(OdDb::OrthographicView view, const OdDbDatabase*) {
+  OdGePoint3d o;
+  OdGeVector3d x, y;
+  if (!oddbOrthographicUcs(view, m_baseUcs, o, x, y)) throw OdError(eInvalidInput);
+  setUcs(o, x, y);
+  m_orthoType = OdInt16(view);
+}
+void OdDbAbstractViewTableRecord::setUcs(const OdDbObjectId& ucsId) {
+  OdGePoint3d o;
+  OdGeVector3d x, y;
+  OdResult r = oddbNamedUcs(ucsId, o, x, y);
+  if (r != eOk) throw OdError(r);
+  setUcs(o, x, y);
+  m_ucsName = ucsId;
+}
+bool OdDbAbstractViewTableRecord::isUcsOrthographic(OdDb::OrthographicView& view, const OdDbDatabase*) const {
+  view = oddbEnum(m_orthoType, OdDb::kNonOrthoView, OdDb::kRightView, OdDb::kNonOrthoView);
+  return view != OdDb::kNonOrthoView;
 }
 void OdDbAbstractViewTableRecord::setUcsToWorld() { setUcs(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis); }
 void OdDbAbstractViewTableRecord::setElevation(double e) { assertWriteEnabled(); m_elevation = e; }
@@ -54,6 +76,8 @@ bool OdDbAbstractViewTableRecord::readViewItem(OdDbDxfFiler* f, int code) {
     case 79: m_orthoType = f->rdInt16(); return true;
     case 146: m_elevation = f->rdDouble(); return true;
     case 348: m_visualStyle = f->rdObjectId(); return true;
+    case 345: m_ucsName = f->rdObjectId(); return true;
+    case 346: m_baseUcs = f->rdObjectId(); return true;
     default: return false;
   }
 }
@@ -64,6 +88,8 @@ void OdDbAbstractViewTableRecord::writeUcs(OdDbDxfFiler* f) const {
   f->wrVector3d(112, m_ucsY);
   f->wrInt16(79, m_orthoType);
   f->wrDouble(146, m_elevation);
+  if (!m_ucsName.isNull()) f->wrObjectId(345, m_ucsName);
+  if (!m_baseUcs.isNull()) f->wrObjectId(346, m_baseUcs);
 }
 
 // ---- views -----------------------------------------------------------------
@@ -106,6 +132,7 @@ void OdDbViewTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const {
 
 OdResult OdDbViewTableRecord::readFields(OdDbDxfFiler* pFiler) {
   m_hasUcs = false;
+  m_ucsName = m_baseUcs = OdDbObjectId();
   while (!pFiler->atEOF()) {
     int code = pFiler->nextItem();
     if (code == -9999) break;
@@ -203,6 +230,7 @@ void OdDbViewportTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const {
 
 OdResult OdDbViewportTableRecord::readFields(OdDbDxfFiler* pFiler) {
   double aspect = 1.0;
+  m_ucsName = m_baseUcs = OdDbObjectId();
   while (!pFiler->atEOF()) {
     int code = pFiler->nextItem();
     if (code == -9999) break;

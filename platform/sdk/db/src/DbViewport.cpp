@@ -46,6 +46,54 @@ void OdDbViewport::setNonRectClipOn() { assertWriteEnabled(); m_flags |= 0x10000
 void OdDbViewport::setNonRectClipOff() { assertWriteEnabled(); m_flags &= ~0x10000; }
 void OdDbViewport::setAnnotationScaleName(const OdString& n) { assertWriteEnabled(); m_annoScale = n; }
 
+void OdDbViewport::getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const {
+  assertReadEnabled();
+  origin = m_ucsOrigin;
+  xAxis = m_ucsX;
+  yAxis = m_ucsY;
+}
+
+OdResult OdDbViewport::setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  if (xAxis.isZeroLength() || yAxis.isZeroLength() || !xAxis.isPerpendicularTo(yAxis)) return eInvalidInput;
+  assertWriteEnabled();
+  m_ucsOrigin = origin;
+  m_ucsX = xAxis.normal();
+  m_ucsY = yAxis.normal();
+  m_orthoType = OdDb::kNonOrthoView;
+  m_ucsName = OdDbObjectId();
+  return eOk;
+}
+
+OdResult OdDbViewport::setUcs(OdDb::OrthographicView view) {
+  OdGePoint3d o;
+  OdGeVector3d x, y;
+  if (!oddbOrthographicUcs(view, m_baseUcs, o, x, y)) return eInvalidInput;
+  OdResult r = setUcs(o, x, y);
+  if (r == eOk) m_orthoType = OdInt16(view);
+  return r;
+}
+
+OdResult OdDbViewport::setUcs(const OdDbObjectId& ucsId) {
+  OdGePoint3d o;
+  OdGeVector3d x, y;
+  OdResult r = oddbNamedUcs(ucsId, o, x, y);
+  if (r == eOk) r = setUcs(o, x, y);
+  if (r == eOk) m_ucsName = ucsId;
+  return r;
+}
+
+OdResult OdDbViewport::setUcsToWorld() { return setUcs(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis); }
+
+bool OdDbViewport::isUcsOrthographic(OdDb::OrthographicView& view) const {
+  assertReadEnabled();
+  view = oddbEnum(m_orthoType, OdDb::kNonOrthoView, OdDb::kRightView, OdDb::kNonOrthoView);
+  return view != OdDb::kNonOrthoView;
+}
+
+void OdDbViewport::setBaseUcs(const OdDbObjectId& ucsId) { assertWriteEnabled(); m_baseUcs = ucsId; }
+void OdDbViewport::setElevation(double e) { assertWriteEnabled(); m_elevation = e; }
+void OdDbViewport::setUcsPerViewport(bool on) { assertWriteEnabled(); m_ucsPerViewport = on; }
+
 OdResult OdDbViewport::transformBy(const OdGeMatrix3d& x) {
   assertWriteEnabled();
   m_center.transformBy(x);
@@ -93,6 +141,15 @@ void OdDbViewport::dxfOutFields(OdDbDxfFiler* f) const {
     f->wrInt16(75, m_stdScale);
     f->wrString(4, m_annoScale);
   }
+  // The viewport's coordinate system.
+  f->wrInt16(71, m_ucsPerViewport ? 1 : 0);
+  f->wrPoint3d(110, m_ucsOrigin);
+  f->wrVector3d(111, m_ucsX);
+  f->wrVector3d(112, m_ucsY);
+  if (!m_ucsName.isNull()) f->wrObjectId(345, m_ucsName);
+  if (!m_baseUcs.isNull()) f->wrObjectId(346, m_baseUcs);
+  f->wrInt16(79, m_orthoType);
+  f->wrDouble(146, m_elevation);
   oddbWriteRawItems(f, m_extra);
 }
 
@@ -103,6 +160,14 @@ OdResult OdDbViewport::dxfInFields(OdDbDxfFiler* f) {
   bool file = oddbIsFileFiler(f);
   m_frozen.clear();
   m_extra.clear();
+  // A coordinate-system group the data lacks has its file default.
+  m_ucsOrigin = OdGePoint3d::kOrigin;
+  m_ucsX = OdGeVector3d::kXAxis;
+  m_ucsY = OdGeVector3d::kYAxis;
+  m_orthoType = 0;
+  m_ucsName = m_baseUcs = OdDbObjectId();
+  m_elevation = 0.0;
+  m_ucsPerViewport = false;
   while (!f->atEOF()) {
     int code = f->nextItem();
     if (code == -9999) break;
@@ -121,6 +186,14 @@ OdResult OdDbViewport::dxfInFields(OdDbDxfFiler* f) {
       case 331: m_frozen.append(f->rdObjectId()); break;
       case 90: m_flags = f->rdInt32(); break;
       case 340: m_clipId = f->rdObjectId(); break;
+      case 71: m_ucsPerViewport = f->rdInt16() != 0; break;
+      case 110: f->rdPoint3d(m_ucsOrigin); break;
+      case 111: f->rdVector3d(m_ucsX); break;
+      case 112: f->rdVector3d(m_ucsY); break;
+      case 345: m_ucsName = f->rdObjectId(); break;
+      case 346: m_baseUcs = f->rdObjectId(); break;
+      case 79: m_orthoType = f->rdInt16(); break;
+      case 146: m_elevation = f->rdDouble(); break;
       case 75:
         if (file) m_extra.push_back(oddbReadRawItem(f, code));
         else m_stdScale = f->rdInt16();

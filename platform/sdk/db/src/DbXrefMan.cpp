@@ -71,18 +71,33 @@ OdResult loadContent(OdDbBlockTableRecord* btr) {
   }
   state().resolved.insert(btr->objectId());
   state().readTimes[btr->objectId()] = modificationTime(file);
+  // The reference's own database stays with the host while it is loaded.
+  xdb->impl()->xrefBlock = btr->objectId();
+  host->impl()->xrefDatabases[btr->objectId().rawValue()] = xdb;
   return eOk;
 }
 
 void forget(const OdDbObjectId& id) {
   state().resolved.erase(id);
   state().readTimes.erase(id);
+  if (OdDbDatabase* host = id.database()) host->impl()->xrefDatabases.erase(id.rawValue());
 }
 
 }  // namespace
 
 bool oddbXrefIsResolved(const OdDbBlockTableRecord* pBlock) {
   return pBlock && state().resolved.count(pBlock->objectId()) != 0;
+}
+
+OdDbObjectId OdDbDatabase::xrefBlockId() const { return m_pImpl->xrefBlock; }
+
+OdDbDatabase* OdDbBlockTableRecord::xrefDatabase(bool) const {
+  // Only a reference that resolved has a database of its own here.
+  OdDbDatabase* host = database();
+  if (!host || !isFromExternalReference() || isUnloaded()) return nullptr;
+  auto& dbs = host->impl()->xrefDatabases;
+  auto it = dbs.find(objectId().rawValue());
+  return it == dbs.end() ? nullptr : it->second.get();
 }
 
 OdResult OdDbXRefMan::attach(OdDbDatabase* pHostDb, const OdString& path, const OdString& blockName, bool overlay,
@@ -192,23 +207,23 @@ OdResult OdDbXRefMan::bind(OdDbBlockTableRecord* pBlock, bool insertBind, bool) 
     const OdDbObjectId tables[] = {db->getLayerTableId(),     db->getLinetypeTableId(), db->getTextStyleTableId(),
                                    db->getDimStyleTableId(),  db->getBlockTableId(),    db->getViewTableId(),
                                    db->getUCSTableId(),       db->getRegAppTableId()};
+    OdDbObjectIdArray brought;
     for (const auto& tid : tables) {
       OdDbSymbolTablePtr t = OdDbSymbolTable::cast(tid.openObject().get());
       if (t.isNull()) continue;
       OdDbObjectIdArray recs;
       t->getRecordIds(recs);
       for (const auto& rid : recs) {
-        OdDbSymbolTableRecordPtr rec = OdDbSymbolTableRecord::cast(rid.openObject(OdDb::kForWrite).get());
-        if (rec.isNull()) continue;
+        OdDbSymbolTableRecord* rec = oddbRaw<OdDbSymbolTableRecord>(rid);
+        if (!rec || rid.isErased() || !rec->isDependent()) continue;
         OdString name = rec->getName();
-        if (name.getLength() <= prefix.getLength() || name.left(prefix.getLength()).compareNoCase(prefix.c_str()) != 0)
-          continue;
-        OdString rest = name.mid(prefix.getLength());
-        OdString bound = insertBind ? rest : pBlock->getName() + L"$0$" + rest;
-        if (t->has(bound)) continue;
-        rec->setFlags(OdInt16(rec->flags() & ~(16 | 32)));
-        rec->setName(bound);
+        if (name.getLength() > prefix.getLength() && name.left(prefix.getLength()).compareNoCase(prefix.c_str()) == 0)
+          brought.append(rid);
       }
+    }
+    if (!brought.isEmpty()) {
+      OdResult r = hxdbBindSymbolTableRecords(db, brought, insertBind);
+      if (r != eOk) return r;
     }
     pBlock->setFlags(OdInt16(pBlock->flags() & ~(4 | 8 | 16 | 32)));
     pBlock->setPathName(OdString());

@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbLayerTable.h"
 #include "DbLine.h"
+#include "DbLinetypeTable.h"
+#include "DbPoint.h"
 #include "DbXrefMan.h"
 
 namespace {
@@ -154,4 +157,113 @@ TEST(DbXref, AttachUnloadReloadSaveBindDetach) {
   EXPECT_FALSE(host->getBlockTable()->has(L"REF"));
   ASSERT_EQ(OdDbXrefGraph::getFrom(host, graph, true), eOk);
   EXPECT_EQ(graph.numNodes(), 0);
+}
+
+namespace {
+
+// A drawing with layer WALLS drawn with linetype DASHED, a line on WALLS
+// and a point on layer 0.
+void writeDrawingWithLinetype(const OdString& file) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbObjectId dashed, walls;
+  {
+    OdDbLinetypeTablePtr lts = db->getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbLinetypeTableRecordPtr lt = OdDbLinetypeTableRecord::createObject();
+    lt->setName(L"DASHED");
+    lt->setComments(L"__ __ __");
+    dashed = lts->add(lt);
+    OdDbLayerTablePtr t = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbLayerTableRecordPtr l = OdDbLayerTableRecord::createObject();
+    l->setName(L"WALLS");
+    l->setLinetypeObjectId(dashed);
+    walls = t->add(l);
+  }
+  OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+  OdDbLinePtr line = OdDbLine::createObject();
+  line->setEndPoint(OdGePoint3d(5, 0, 0));
+  line->setLayer(walls);
+  ms->appendOdDbEntity(line);
+  OdDbPointPtr point = OdDbPoint::createObject();
+  ms->appendOdDbEntity(point);
+  ASSERT_EQ(db->writeFile(file, OdDb::kDxf), eOk);
+}
+
+std::vector<OdString> recordNames(const OdDbObjectId& tableId) {
+  OdDbSymbolTablePtr t = tableId.safeOpenObject();
+  OdDbObjectIdArray ids;
+  t->getRecordIds(ids);
+  std::vector<OdString> names;
+  for (const auto& id : ids) names.push_back(OdDbSymbolTableRecordPtr(id.safeOpenObject())->getName());
+  return names;
+}
+
+}  // namespace
+
+TEST(DbXref, ContentKeepsLayerZeroAndTheLinetypesOfItsLayers) {
+  TempDir dir;
+  const OdString refFile = dir.file("ref.dxf");
+  writeDrawingWithLinetype(refFile);
+  OdDbDatabasePtr host(new OdDbDatabase(true));
+  OdDbObjectId refId;
+  ASSERT_EQ(OdDbXRefMan::attach(host, refFile, L"REF", false, false, OdString(), refId), eOk);
+  // Layer 0 of the reference is the drawing's layer 0; the reference's
+  // layer keeps its linetype, brought along under the reference's name.
+  EXPECT_EQ(recordNames(host->getLayerTableId()), (std::vector<OdString>{L"0", L"REF|WALLS"}));
+  OdDbObjectId dashed = host->getLinetypeTable()->getAt(L"REF|DASHED", false);
+  ASSERT_FALSE(dashed.isNull());
+  EXPECT_EQ(OdDbLinetypeTableRecordPtr(dashed.safeOpenObject())->comments(), OdString(L"__ __ __"));
+  OdDbObjectId walls = host->getLayerTable()->getAt(L"REF|WALLS", false);
+  EXPECT_EQ(OdDbLayerTableRecordPtr(walls.safeOpenObject())->linetypeObjectId(), dashed);
+  {
+    OdDbBlockTableRecordPtr btr = refId.safeOpenObject();
+    OdDbObjectIdArray ents;
+    btr->getEntityIds(ents);
+    ASSERT_EQ(ents.size(), 2u);
+    EXPECT_EQ(OdDbEntityPtr(ents[1].safeOpenObject())->layerId(), host->getLayerZeroId());
+  }
+  // The reference's own database stays while it is loaded.
+  {
+    OdDbBlockTableRecordPtr btr = refId.safeOpenObject();
+    ASSERT_NE(btr->xrefDatabase(), nullptr);
+    EXPECT_EQ(btr->xrefDatabase()->xrefBlockId(), refId);
+    EXPECT_EQ(btr->xrefDatabase()->originalFileName(), refFile);
+  }
+  EXPECT_TRUE(host->xrefBlockId().isNull());
+
+  // Bound while the drawing has a record of the bound name already: the
+  // next number is taken and nothing stays dependent.
+  {
+    OdDbLayerTablePtr t = host->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbLayerTableRecordPtr l = OdDbLayerTableRecord::createObject();
+    l->setName(L"REF$0$WALLS");
+    t->add(l);
+  }
+  {
+    OdDbBlockTableRecordPtr btr = refId.safeOpenObject(OdDb::kForWrite);
+    ASSERT_EQ(OdDbXRefMan::bind(btr, false), eOk);
+    EXPECT_EQ(btr->xrefDatabase(), nullptr);
+  }
+  EXPECT_EQ(OdDbLayerTableRecordPtr(walls.safeOpenObject())->getName(), OdString(L"REF$1$WALLS"));
+  EXPECT_FALSE(OdDbLayerTableRecordPtr(walls.safeOpenObject())->isDependent());
+  EXPECT_EQ(OdDbLinetypeTableRecordPtr(dashed.safeOpenObject())->getName(), OdString(L"REF$0$DASHED"));
+  EXPECT_FALSE(OdDbLinetypeTableRecordPtr(dashed.safeOpenObject())->isDependent());
+}
+
+TEST(DbXref, NamesOfWhatANestedReferenceBrought) {
+  // Records are named after every reference on the way: "outer|inner|name".
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbLayerTablePtr t = db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+  struct Case {
+    const wchar_t* name;
+    bool dependent;
+    OdResult result;
+  } cases[] = {
+      {L"A|WALLS", true, eOk},     {L"A|B|WALLS", true, eOk}, {L"A|B|", true, eInvalidInput},
+      {L"|WALLS", true, eInvalidInput}, {L"A||WALLS", true, eInvalidInput}, {L"A|B|WALLS", false, eInvalidInput},
+  };
+  for (const Case& c : cases) {
+    OdDbLayerTableRecordPtr l = OdDbLayerTableRecord::createObject();
+    l->setIsDependent(c.dependent);
+    EXPECT_EQ(l->setName(c.name), c.result) << odToUtf8(c.name);
+  }
 }

@@ -2,6 +2,8 @@
 // never a crash; a failed save leaves the old file as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -45,9 +47,34 @@ const BadCase kBadCases[] = {
     {"truncated.dxf", eDxfReadAborted, "truncated"},
     {"bad_group_code.dxf", eInvalidGroupCode, "invalid group code \"xx\" at line 15"},
     {"bad_number.dxf", eInvalidNumber, "bad number \"1.2.3x\""},
-    {"wrong_order.dxf", eDxfReadAborted, "out of order"},
 };
 INSTANTIATE_TEST_SUITE_P(Files, MalformedDxf, ::testing::ValuesIn(kBadCases));
+
+// Damage other readers accept: the drawing opens, with a report of what was
+// repaired, and nothing readable is lost.
+struct RepairedCase {
+  const char* file;
+  const char* reportPart;
+  int entities;  // in model space
+};
+
+TEST(MalformedDxfRepair, DamageOtherReadersAcceptOpensWithAReport) {
+  const RepairedCase cases[] = {
+      {"wrong_order.dxf", "The sections are out of order", 17},
+      {"duplicate_handles.dxf", "Duplicate handle", 17},
+  };
+  for (const RepairedCase& c : cases) {
+    OdDbDatabasePtr db(new OdDbDatabase(false));
+    OdDbAuditInfo info;
+    ASSERT_EQ(db->readFile(OdString(corpus(c.file).c_str()), &info), eOk) << c.file << ": " << db->lastFileError().utf8();
+    EXPECT_NE(info.report().utf8().find(c.reportPart), std::string::npos) << c.file << ":\n" << info.report().utf8();
+    EXPECT_EQ(info.numErrors(), info.numFixes()) << c.file;
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get());
+    int n = 0;
+    for (OdDbObjectIteratorPtr it = ms->newIterator(); !it->done(); it->step()) ++n;
+    EXPECT_EQ(n, c.entities) << c.file;
+  }
+}
 
 TEST(MalformedDxfRepair, DuplicateHandlesAreRepairedAndReported) {
   OdDbDatabasePtr db(new OdDbDatabase(false));
@@ -121,6 +148,100 @@ TEST(SafeSave, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(saved.rfind("  0\nSECTION", 0), 0u);
   OdDbDatabasePtr back(new OdDbDatabase(false));
   EXPECT_EQ(back->readFile(OdString(target.string().c_str())), eOk);
+}
+
+// Saving never writes through a link planted beside the target, keeps the
+// target's permissions, refuses a write-protected target, and works for any
+// name the folder takes.
+class SafeSaveCases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) /
+          ("td_db_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    db = new OdDbDatabase(true);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+  }
+  OdResult save(const fs::path& p) { return db->writeFile(OdString(p.string().c_str()), OdDb::kDxf, OdDb::vAC32); }
+  bool onlyFiles(std::set<std::string> names) {
+    std::set<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir)) found.insert(e.path().filename().string());
+    return found == names;
+  }
+  fs::path dir;
+  OdDbDatabasePtr db;
+};
+
+TEST_F(SafeSaveCases, ALinkPlantedWhereATemporaryFileCouldBeIsNotFollowed) {
+  fs::path victim = dir / "victim.txt";
+  std::ofstream(victim) << "precious";
+  fs::path target = dir / "drawing.dxf";
+  // Names a save could have used for its temporary file.
+  for (const char* planted : {"drawing.dxf.tmp~", "drawing.dxf.tmp", ".drawing.dxf.tmp", "drawing.tmp"})
+    fs::create_symlink(victim, dir / planted);
+  ASSERT_EQ(save(target), eOk) << db->lastFileError().utf8();
+  EXPECT_EQ(slurp(victim.string()), "precious");
+  EXPECT_EQ(slurp(target.string()).rfind("  0\nSECTION", 0), 0u);
+  EXPECT_TRUE(onlyFiles({"victim.txt", "drawing.dxf", "drawing.dxf.tmp~", "drawing.dxf.tmp", ".drawing.dxf.tmp",
+                         "drawing.tmp"}));
+}
+
+TEST_F(SafeSaveCases, TheSavedFileKeepsTheOldPermissions) {
+  const fs::perms kinds[] = {fs::perms::owner_read | fs::perms::owner_write,
+                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                             fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read};
+  for (fs::perms p : kinds) {
+    fs::path target = dir / "kept.dxf";
+    std::ofstream(target) << "old";
+    fs::permissions(target, p);
+    ASSERT_EQ(save(target), eOk) << db->lastFileError().utf8();
+    EXPECT_EQ(fs::status(target).permissions(), p);
+    fs::remove(target);
+  }
+}
+
+TEST_F(SafeSaveCases, AWriteProtectedTargetIsRefusedAndLeftAsItWas) {
+  fs::path target = dir / "protected.dxf";
+  std::ofstream(target) << "old content";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(save(target), eFileAccessErr);
+  EXPECT_NE(db->lastFileError().utf8().find("write-protected"), std::string::npos) << db->lastFileError().utf8();
+  EXPECT_EQ(slurp(target.string()), "old content");
+  EXPECT_TRUE(onlyFiles({"protected.dxf"}));
+}
+
+TEST_F(SafeSaveCases, NamesUpToTheLongestAFolderTakesSave) {
+  for (size_t length : {size_t(251), size_t(252), size_t(253), size_t(254), size_t(255)}) {
+    std::string name(length - 4, 'n');
+    name += ".dxf";
+    fs::path target = dir / name;
+    ASSERT_EQ(save(target), eOk) << length << ": " << db->lastFileError().utf8();
+    OdDbDatabasePtr back(new OdDbDatabase(false));
+    EXPECT_EQ(back->readFile(OdString(target.string().c_str())), eOk) << length;
+    EXPECT_TRUE(onlyFiles({name})) << length;
+    fs::remove(target);
+  }
+}
+
+TEST_F(SafeSaveCases, ALinkAsTheTargetNamesTheFileReplaced) {
+  fs::path real = dir / "real.dxf";
+  std::ofstream(real) << "old";
+  fs::path link = dir / "link.dxf";
+  fs::create_symlink(real, link);
+  ASSERT_EQ(save(link), eOk) << db->lastFileError().utf8();
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(slurp(real.string()).rfind("  0\nSECTION", 0), 0u);
+}
+
+TEST_F(SafeSaveCases, NoNameIsAnError) {
+  EXPECT_EQ(db->writeFile(OdString()), eNoFileName);
+  EXPECT_FALSE(db->lastFileError().isEmpty());
 }
 
 }  // namespace

@@ -69,6 +69,39 @@ void BM_IntersectSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_IntersectSegments);
 
+void BM_IntersectArcArc(benchmark::State& state) {
+  const OdGeCircArc3d a(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0, 0.0, 3.0);
+  const OdGeCircArc3d b(OdGePoint3d(1, 0.2, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 0.8, 0.5, 5.0);
+  for (auto _ : state) {
+    OdGeCurveCurveInt3d x(a, b);
+    benchmark::DoNotOptimize(x.numIntPoints());
+  }
+}
+BENCHMARK(BM_IntersectArcArc);
+
+void BM_ClosestLineArc(benchmark::State& state) {
+  const OdGeLineSeg3d l(OdGePoint3d(-2, 1.3, 0), OdGePoint3d(2, 1.5, 0));
+  const OdGeCircArc3d c(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 1.0);
+  OdGePoint3d other;
+  for (auto _ : state) benchmark::DoNotOptimize(l.closestPointTo(c, other));
+}
+BENCHMARK(BM_ClosestLineArc);
+
+void BM_ClosestSegments(benchmark::State& state) {
+  const OdGeLineSeg3d a(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 1, 0)), b(OdGePoint3d(3, 0, 0), OdGePoint3d(4, 2, 0));
+  OdGePoint3d other;
+  for (auto _ : state) benchmark::DoNotOptimize(a.closestPointTo(b, other));
+}
+BENCHMARK(BM_ClosestSegments);
+
+void BM_ClosestArcArc(benchmark::State& state) {
+  const OdGeCircArc3d a(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0, 0.0, 2.0);
+  const OdGeCircArc3d b(OdGePoint3d(3, 0.5, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 0.7, 1.0, 4.0);
+  OdGePoint3d other;
+  for (auto _ : state) benchmark::DoNotOptimize(a.closestPointTo(b, other));
+}
+BENCHMARK(BM_ClosestArcArc);
+
 void BM_IntersectEllipseSpline(benchmark::State& state) {
   const OdGeEllipArc3d e(OdGePoint3d(0, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 3.0, 1.0);
   const OdGeNurbCurve3d n(OdGePoint3dArray{OdGePoint3d(-4, -2, 0), OdGePoint3d(-1, 2, 0), OdGePoint3d(1, -2, 0),

@@ -216,8 +216,230 @@ OdGePoint3d OdGeCurve3d::closestPointTo(const OdGePoint3d& point, const OdGeTol&
   return evalPoint(nearestParam(*this, point));
 }
 
+namespace {
+
+// ---- closest points of lines and circular arcs, in closed form
+
+bool isLinearKind(OdGe::EntityId k) { return k == OdGe::kLineSeg3d || k == OdGe::kRay3d || k == OdGe::kLine3d; }
+
+struct ParamRange {
+  double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  double clamp(double t) const { return std::min(std::max(t, lo), hi); }
+};
+
+ParamRange rangeOf(const OdGeCurve3d& c) {
+  OdGeInterval iv;
+  c.getInterval(iv);
+  ParamRange r;
+  if (iv.isBoundedBelow()) r.lo = iv.lowerBound();
+  if (iv.isBoundedAbove()) r.hi = iv.upperBound();
+  return r;
+}
+
+// The parameter of a line nearest to a point, kept in its interval.
+double linearNearest(const OdGeLinearEnt3d& l, const ParamRange& r, const OdGePoint3d& p) {
+  const OdGeVector3d u = l.paramVector();
+  const double uu = u.lengthSqrd();
+  return r.clamp(uu > 0.0 ? (p - l.pointOnLine()).dotProduct(u) / uu : 0.0);
+}
+
+double angleIn(const OdGeCircArc3d& c, const OdGeVector3d& v);
+
+// The angle of an arc nearest to a point: the point's own angle when the
+// arc holds it, else the nearer end.
+double arcNearest(const OdGeCircArc3d& a, const OdGePoint3d& p) {
+  const OdGeVector3d n = a.normal();
+  OdGeVector3d v = p - a.center();
+  v -= n * v.dotProduct(n);
+  const bool full = a.endAng() - a.startAng() >= Oda2PI - 1e-12;
+  if (v.isZeroLength(OdGeTol(0.0))) return a.startAng();
+  const double ang = angleIn(a, v);
+  if (full || ang <= a.endAng()) return ang;
+  return a.evalPoint(a.startAng()).distanceSqrdTo(p) <= a.evalPoint(a.endAng()).distanceSqrdTo(p) ? a.startAng()
+                                                                                                 : a.endAng();
+}
+
+// Nearest points of two curves among candidate pairs of parameters.
+struct Best {
+  double d = std::numeric_limits<double>::infinity();
+  OdGePoint3d p, q;
+  void offer(const OdGePoint3d& a, const OdGePoint3d& b) {
+    const double x = a.distanceSqrdTo(b);
+    if (x < d) {
+      d = x;
+      p = a;
+      q = b;
+    }
+  }
+};
+
+void linearLinear(const OdGeLinearEnt3d& a, const OdGeLinearEnt3d& b, Best& best) {
+  const ParamRange ra = rangeOf(a), rb = rangeOf(b);
+  const OdGeVector3d u = a.paramVector(), v = b.paramVector(), w = a.pointOnLine() - b.pointOnLine();
+  const double A = u.dotProduct(u), B = u.dotProduct(v), C = v.dotProduct(v), D = u.dotProduct(w), E = v.dotProduct(w);
+  const double den = A * C - B * B;
+  if (den > 1e-14 * A * C) {
+    // The nearest points of the whole lines, when both parameters hold.
+    const double s = (B * E - C * D) / den, t = (A * E - B * D) / den;
+    if (s >= ra.lo && s <= ra.hi && t >= rb.lo && t <= rb.hi) {
+      best.offer(a.evalPoint(s), b.evalPoint(t));
+      return;
+    }
+  }
+  // Else on an edge of the parameter box: an end of one against the other.
+  for (double s : {ra.lo, ra.hi}) {
+    if (!std::isfinite(s)) continue;
+    const OdGePoint3d p = a.evalPoint(s);
+    best.offer(p, b.evalPoint(linearNearest(b, rb, p)));
+  }
+  for (double t : {rb.lo, rb.hi}) {
+    if (!std::isfinite(t)) continue;
+    const OdGePoint3d q = b.evalPoint(t);
+    best.offer(a.evalPoint(linearNearest(a, ra, q)), q);
+  }
+  if (!std::isfinite(best.d)) {
+    // Parallel and endless both: any point and its foot.
+    const OdGePoint3d p = a.pointOnLine();
+    best.offer(p, b.evalPoint(linearNearest(b, rb, p)));
+  }
+}
+
+bool linearArc(const OdGeLinearEnt3d& l, const OdGeCircArc3d& c, double tol, Best& best) {
+  const OdGeVector3d n = c.normal(), u = l.paramVector();
+  // In the arc's plane only.
+  if (std::fabs(u.dotProduct(n)) > 1e-12 * u.length() || std::fabs((l.pointOnLine() - c.center()).dotProduct(n)) > tol)
+    return false;
+  const ParamRange rl = rangeOf(l);
+  const bool full = c.endAng() - c.startAng() >= Oda2PI - 1e-12;
+  auto onArc = [&](double ang) { return full || gek::normAngle(ang, c.startAng()) <= c.endAng() + 1e-12; };
+  // Where the line cuts the circle.
+  const OdGeVector3d B = n.crossProduct(c.refVec());
+  const OdGeVector3d w = l.pointOnLine() - c.center();
+  const double r = c.radius();
+  const double x0 = w.dotProduct(c.refVec()), y0 = w.dotProduct(B), dx = u.dotProduct(c.refVec()), dy = u.dotProduct(B);
+  const double qa = dx * dx + dy * dy, qb = 2 * (x0 * dx + y0 * dy), qc = x0 * x0 + y0 * y0 - r * r;
+  const double disc = qb * qb - 4 * qa * qc;
+  if (qa > 0.0 && disc >= 0.0) {
+    const double sq = std::sqrt(disc);
+    for (double t : {(-qb - sq) / (2 * qa), (-qb + sq) / (2 * qa)}) {
+      if (t < rl.lo || t > rl.hi) continue;
+      const OdGePoint3d p = l.evalPoint(t);
+      const double ang = std::atan2(y0 + t * dy, x0 + t * dx);
+      if (onArc(ang)) best.offer(p, c.evalPoint(gek::normAngle(ang, c.startAng())));
+    }
+  }
+  // The foot of the centre, and the ends of each against the other.
+  const OdGePoint3d foot = l.evalPoint(linearNearest(l, rl, c.center()));
+  best.offer(foot, c.evalPoint(arcNearest(c, foot)));
+  for (double t : {rl.lo, rl.hi}) {
+    if (!std::isfinite(t)) continue;
+    const OdGePoint3d p = l.evalPoint(t);
+    best.offer(p, c.evalPoint(arcNearest(c, p)));
+  }
+  if (!full) {
+    for (double ang : {c.startAng(), c.endAng()}) {
+      const OdGePoint3d q = c.evalPoint(ang);
+      best.offer(l.evalPoint(linearNearest(l, rl, q)), q);
+    }
+  }
+  return true;
+}
+
+// The angle of a direction in an arc's own frame, and whether the arc
+// holds it.
+double angleIn(const OdGeCircArc3d& c, const OdGeVector3d& v) {
+  const OdGeVector3d B = c.normal().crossProduct(c.refVec());
+  return gek::normAngle(std::atan2(v.dotProduct(B), v.dotProduct(c.refVec())), c.startAng());
+}
+bool holds(const OdGeCircArc3d& c, double ang) {
+  return c.endAng() - c.startAng() >= Oda2PI - 1e-12 || ang <= c.endAng() + 1e-12;
+}
+
+bool arcArc(const OdGeCircArc3d& a, const OdGeCircArc3d& b, double tol, Best& best) {
+  const OdGeVector3d n = a.normal();
+  const OdGeVector3d dc = b.center() - a.center();
+  if (!n.isParallelTo(b.normal(), OdGeTol(1e-12)) || std::fabs(dc.dotProduct(n)) > tol) return false;
+  const bool fullA = a.endAng() - a.startAng() >= Oda2PI - 1e-12, fullB = b.endAng() - b.startAng() >= Oda2PI - 1e-12;
+  const double d = dc.length(), r1 = a.radius(), r2 = b.radius();
+  if (d > tol) {
+    const OdGeVector3d u = dc / d;
+    // Where the circles cross.
+    const double x = (d * d + r1 * r1 - r2 * r2) / (2 * d);
+    const double h2 = r1 * r1 - x * x;
+    if (h2 >= 0.0) {
+      const OdGeVector3d perp = n.crossProduct(u);
+      const double h = std::sqrt(h2);
+      for (double sgn : {1.0, -1.0}) {
+        const OdGePoint3d p = a.center() + u * x + perp * (sgn * h);
+        if (holds(a, angleIn(a, p - a.center())) && holds(b, angleIn(b, p - b.center()))) {
+          best.offer(p, p);
+          return true;
+        }
+      }
+    }
+    // Along the line through the centres.
+    for (double s1 : {1.0, -1.0}) {
+      if (!holds(a, angleIn(a, u * s1))) continue;
+      for (double s2 : {1.0, -1.0})
+        if (holds(b, angleIn(b, u * s2))) best.offer(a.center() + u * (s1 * r1), b.center() + u * (s2 * r2));
+    }
+  }
+  // The ends of each against the other.
+  if (!fullA)
+    for (double ang : {a.startAng(), a.endAng()}) {
+      const OdGePoint3d p = a.evalPoint(ang);
+      best.offer(p, b.evalPoint(arcNearest(b, p)));
+    }
+  if (!fullB)
+    for (double ang : {b.startAng(), b.endAng()}) {
+      const OdGePoint3d q = b.evalPoint(ang);
+      best.offer(a.evalPoint(arcNearest(a, q)), q);
+    }
+  if (!std::isfinite(best.d)) {
+    // Two whole circles about one centre.
+    const OdGePoint3d p = a.evalPoint(a.startAng());
+    best.offer(p, b.evalPoint(arcNearest(b, p)));
+  }
+  return true;
+}
+
+// Lines and circular arcs in one plane, in closed form; false for others.
+bool closestClosedForm(const OdGeCurve3d& c1, const OdGeCurve3d& c2, const OdGeTol& tol, OdGePoint3d& p1,
+                       OdGePoint3d& p2) {
+  const OdGe::EntityId k1 = c1.type(), k2 = c2.type();
+  const bool lin1 = isLinearKind(k1), lin2 = isLinearKind(k2);
+  const bool arc1 = k1 == OdGe::kCircArc3d, arc2 = k2 == OdGe::kCircArc3d;
+  if (!(lin1 || arc1) || !(lin2 || arc2)) return false;
+  const double t = gek::effTol(tol.equalPoint(), gek::magnitudeOf(c1.evalPoint(0.0)));
+  Best best;
+  bool done;
+  if (lin1 && lin2) {
+    const OdGeLinearEnt3d& a = static_cast<const OdGeLinearEnt3d&>(c1);
+    const OdGeLinearEnt3d& b = static_cast<const OdGeLinearEnt3d&>(c2);
+    if (a.paramVector().isZeroLength(OdGeTol(0.0)) || b.paramVector().isZeroLength(OdGeTol(0.0))) return false;
+    linearLinear(a, b, best);
+    done = true;
+  } else if (lin1) {
+    done = linearArc(static_cast<const OdGeLinearEnt3d&>(c1), static_cast<const OdGeCircArc3d&>(c2), t, best);
+  } else if (lin2) {
+    Best swapped;
+    done = linearArc(static_cast<const OdGeLinearEnt3d&>(c2), static_cast<const OdGeCircArc3d&>(c1), t, swapped);
+    best.offer(swapped.q, swapped.p);
+  } else {
+    done = arcArc(static_cast<const OdGeCircArc3d&>(c1), static_cast<const OdGeCircArc3d&>(c2), t, best);
+  }
+  if (!done || !std::isfinite(best.d)) return false;
+  p1 = best.p;
+  p2 = best.q;
+  return true;
+}
+
+}  // namespace
+
 OdGePoint3d OdGeCurve3d::closestPointTo(const OdGeCurve3d& curve, OdGePoint3d& pntOnOtherCrv,
                                         const OdGeTol& tol) const {
+  OdGePoint3d mine;
+  if (closestClosedForm(*this, curve, tol, mine, pntOnOtherCrv)) return mine;
   // Alternate projections from the best pair of samples, then keep the best
   // of the polished pairs and the end points.
   double lo1, hi1, lo2, hi2;

@@ -456,12 +456,151 @@ bool lineInto(const Side& s, double& t, double slackDist) {
   return true;
 }
 
+// ---------------------------------------------------------------- closed forms
+
+bool isLinear(OdGe::EntityId k) { return k == OdGe::kLineSeg3d || k == OdGe::kRay3d || k == OdGe::kLine3d; }
+
+// The side of a curve over its own parameters: its interval, narrowed by a
+// range asked for; unbounded ends stay infinite.
+Side exactSide(const OdGeCurve3d& c, const OdGeInterval* range) {
+  OdGeInterval iv;
+  c.getInterval(iv);
+  Side s{&c, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), iv.isBoundedBelow(),
+         iv.isBoundedAbove()};
+  if (iv.isBoundedBelow()) s.lo = iv.lowerBound();
+  if (iv.isBoundedAbove()) s.hi = iv.upperBound();
+  if (range && range->isBoundedBelow()) {
+    s.lo = std::max(s.lo, range->lowerBound());
+    s.boundedLo = true;
+  }
+  if (range && range->isBoundedAbove()) {
+    s.hi = std::min(s.hi, range->upperBound());
+    s.boundedHi = true;
+  }
+  return s;
+}
+
+OdGePoint3d anchorOf(const OdGeCurve3d& c) {
+  if (isLinear(c.type())) return static_cast<const OdGeLinearEnt3d&>(c).pointOnLine();
+  return c.evalPoint(static_cast<const OdGeCircArc3d&>(c).startAng());
+}
+
+// Lines, rays, segments and circular arcs against each other, in closed
+// form: the candidates of the analytic solvers, and the sides each curve
+// crosses to read off the tangents. Touching contacts, lines on one line
+// and arcs on one circle are left to the general path (false).
+bool closedForm(const OdGeCurve3d& c1, const OdGeCurve3d& c2, const OdGeInterval* range1, const OdGeInterval* range2,
+                const OdGeVector3d& planeNormal, const OdGeTol& tolIn, std::vector<Pt>& points) {
+  const OdGe::EntityId k1 = c1.type(), k2 = c2.type();
+  const bool lin1 = isLinear(k1), lin2 = isLinear(k2);
+  if (!(lin1 || k1 == OdGe::kCircArc3d) || !(lin2 || k2 == OdGe::kCircArc3d)) return false;
+  const Side s1 = exactSide(c1, range1), s2 = exactSide(c2, range2);
+  if (s1.hi < s1.lo || s2.hi < s2.lo) return false;
+  const double mag = std::fmax(gek::magnitudeOf(anchorOf(c1)), gek::magnitudeOf(anchorOf(c2)));
+  const double tol = gek::effTol(tolIn.equalPoint(), mag);
+  std::vector<Cand> cands;
+  bool tangentHint = false;
+  if (lin1 && lin2) {
+    const OdGeLinearEnt3d& a = static_cast<const OdGeLinearEnt3d&>(c1);
+    const OdGeLinearEnt3d& b = static_cast<const OdGeLinearEnt3d&>(c2);
+    const OdGeVector3d u = a.paramVector(), v = b.paramVector();
+    if (u.isZeroLength(OdGeTol(0.0)) || v.isZeroLength(OdGeTol(0.0))) return false;
+    // Nearly parallel lines meet at a glancing angle or lie on one line.
+    if (u.crossProduct(v).length() <= 1e-3 * u.length() * v.length()) return false;
+    lineLine(a, b, tol, cands);
+    for (Cand& c : cands)
+      if (!lineInto(s1, c.t1, tol) || !lineInto(s2, c.t2, tol)) c.t1 = std::numeric_limits<double>::quiet_NaN();
+  } else if (lin1 != lin2) {
+    const OdGeLinearEnt3d& l = static_cast<const OdGeLinearEnt3d&>(lin1 ? c1 : c2);
+    const OdGeCircArc3d& arc = static_cast<const OdGeCircArc3d&>(lin1 ? c2 : c1);
+    if (l.paramVector().isZeroLength(OdGeTol(0.0)) || !(arc.radius() > tol)) return false;
+    const OdGeVector3d A = arc.refVec() * arc.radius(), B = arc.normal().crossProduct(arc.refVec()) * arc.radius();
+    std::vector<Cand> raw;
+    lineConic(l, arc.center(), A, B, tol, raw, tangentHint);
+    if (tangentHint) return false;
+    const Side& sl = lin1 ? s1 : s2;
+    const Side& sc = lin1 ? s2 : s1;
+    for (Cand c : raw) {
+      double ang = c.t1, t = c.t2;
+      if (!angleInto(sc, ang, tol) || !lineInto(sl, t, tol)) continue;
+      cands.push_back(lin1 ? Cand{t, ang} : Cand{ang, t});
+    }
+  } else {
+    const OdGeCircArc3d& a = static_cast<const OdGeCircArc3d&>(c1);
+    const OdGeCircArc3d& b = static_cast<const OdGeCircArc3d&>(c2);
+    if (!(a.radius() > tol) || !(b.radius() > tol)) return false;
+    // Arcs of one circle overlap: the general path finds their ranges.
+    if (a.center().distanceTo(b.center()) <= tol && std::fabs(a.radius() - b.radius()) <= tol &&
+        a.normal().isParallelTo(b.normal(), OdGeTol(1e-12)))
+      return false;
+    std::vector<Cand> raw;
+    circleCircle(a, b, tol, raw, tangentHint);
+    if (tangentHint) return false;
+    for (Cand c : raw)
+      if (angleInto(s1, c.t1, tol) && angleInto(s2, c.t2, tol)) cands.push_back(c);
+  }
+  // The normal the sides are seen along: the one given, else the arc's, else
+  // the one both lines lie across.
+  OdGeVector3d n = planeNormal;
+  if (n.isZeroLength(OdGeTol(0.0))) {
+    if (k1 == OdGe::kCircArc3d) n = static_cast<const OdGeCircArc3d&>(c1).normal();
+    else if (k2 == OdGe::kCircArc3d) n = static_cast<const OdGeCircArc3d&>(c2).normal();
+  }
+  double period = 0.0;
+  const bool closed1 = c1.isPeriodic(period), closed2 = c2.isPeriodic(period);
+  std::vector<Pt> pts;
+  for (const Cand& c : cands) {
+    if (std::isnan(c.t1)) continue;
+    OdGeVector3d d1, d2;
+    const OdGePoint3d a = c1.evaluate(c.t1, 1, &d1), b = c2.evaluate(c.t2, 1, &d2);
+    const double dist = a.distanceTo(b);
+    if (dist > tol * 4) continue;
+    const OdGeVector3d cross = d1.crossProduct(d2);
+    const double l1 = d1.length(), l2 = d2.length();
+    // Crossing at a small angle: a touching contact for the general path.
+    if (!(l1 > 0.0 && l2 > 0.0) || cross.length() <= 1e-3 * l1 * l2) return false;
+    Pt p;
+    p.param1 = c.t1;
+    p.param2 = c.t2;
+    p.point = a + (b - a) * 0.5;
+    p.tol = dist;
+    p.tangential = false;
+    const OdGeVector3d nn = n.isZeroLength(OdGeTol(0.0)) ? cross : n;
+    const int sgn = nn.dotProduct(cross) > 0.0 ? 1 : -1;
+    // Sides before and after the contact: nothing where a curve ends there.
+    const bool end1Lo = !closed1 && s1.boundedLo && c.t1 <= s1.lo, end1Hi = !closed1 && s1.boundedHi && c.t1 >= s1.hi;
+    const bool end2Lo = !closed2 && s2.boundedLo && c.t2 <= s2.lo, end2Hi = !closed2 && s2.boundedHi && c.t2 >= s2.hi;
+    auto cfg = [](int b, int a) {
+      if (b > 0 && a < 0) return OdGe::kLeftRight;
+      if (b < 0 && a > 0) return OdGe::kRightLeft;
+      if (b == 0 && a > 0) return OdGe::kPointLeft;
+      if (b == 0 && a < 0) return OdGe::kPointRight;
+      return OdGe::kUnknown;
+    };
+    p.config2wrt1 = cfg(end2Lo ? 0 : -sgn, end2Hi ? 0 : sgn);
+    p.config1wrt2 = cfg(end1Lo ? 0 : sgn, end1Hi ? 0 : -sgn);
+    bool merged = false;
+    for (Pt& q : pts)
+      if (q.point.distanceTo(p.point) <= tol * 2) {
+        if (p.tol < q.tol) q = p;
+        merged = true;
+        break;
+      }
+    if (!merged) pts.push_back(p);
+  }
+  points.swap(pts);
+  std::sort(points.begin(), points.end(), [](const Pt& a, const Pt& b) { return a.param1 < b.param1; });
+  return true;
+}
+
 }  // namespace
 
 void intersect(const OdGeCurve3d& c1, const OdGeCurve3d& c2, const OdGeInterval* range1, const OdGeInterval* range2,
                const OdGeVector3d& planeNormal, const OdGeTol& tolIn, std::vector<Pt>& points, std::vector<Ov>& ovl) {
   points.clear();
   ovl.clear();
+  if (closedForm(c1, c2, range1, range2, planeNormal, tolIn, points)) return;
+  points.clear();
   // Unbounded curves are worked on a span around the other curve.
   OdGeExtents3d e1, e2;
   OdGeInterval iv1, iv2;

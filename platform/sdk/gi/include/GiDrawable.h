@@ -79,8 +79,9 @@ class OdGiDrawable : public OdRxObject {
   virtual OdDbObjectId id() const { return OdDbObjectId(); }
   virtual DrawableType drawableType() const { return kGeometry; }
   // The graphics node a model keeps for the drawable.
-  OdGsCache* gsNode() const { return m_gsNode; }
-  void setGsNode(OdGsCache* pGsNode) const { m_gsNode = pGsNode; }
+  // Drawables that never keep a node (transient ones) override both.
+  virtual OdGsCache* gsNode() const { return m_gsNode; }
+  virtual void setGsNode(OdGsCache* pGsNode) const { m_gsNode = pGsNode; }
   // Extents the drawable knows without drawing; false when it does not.
   virtual bool bounds(OdGeExtents3d& extents) const { return false; }
 

@@ -25,6 +25,9 @@
 #include "GiXform.h"
 #include "RxObjectImpl.h"
 
+// Registers the graphics classes (the first vectorizer of a process does).
+void odgiInitialize();
+
 namespace {
 
 struct Prim {
@@ -396,6 +399,7 @@ TEST_F(GiVectorizerTest, HatchesFillOrDrawTheirPatternLinesInsideTheLoops) {
 
 // A node chain: a transform and a clipper ahead of a recorder.
 TEST(GiConveyorTest, XformAndClipperChangeWhatPasses) {
+  odgiInitialize();
   OdGiXformPtr xf = OdGiXform::createObject();
   OdGiOrthoClipperPtr clip = OdGiOrthoClipper::createObject();
   struct Sink : OdGiGeometrySimplifier {

@@ -65,31 +65,67 @@ OdDbDatabasePtr mixedDrawing(int count) {
   return db;
 }
 
-void vectorize100k(benchmark::State& state, bool gdi) {
+struct Display {
+  OdSmartPtr<OdGsRenderDevice> dev;
+  OdGsLayoutHelperPtr helper;
+};
+
+// A 2048 by 2048 device showing the drawing's square of 1000 units.
+Display display(OdDbDatabase* db, OdGiContextForDbDatabase* ctx, bool gdi) {
+  Display d;
+  d.dev = OdSmartPtr<OdGsRenderDevice>(new OdGsRenderDevice(gdi ? odgsCreateGdiBackend() : odgsCreateOpenGLBackend()),
+                                       kOdRxObjAttach);
+  d.dev->onSize(OdGsDCRect(0, 2048, 2048, 0));
+  d.helper = OdDbGsManager::setupActiveLayoutViews(d.dev.get(), ctx);
+  OdGsBaseVectorizeView* view = dynamic_cast<OdGsBaseVectorizeView*>(d.helper->activeView());
+  view->zoomExtents(OdGePoint3d(0, 0, 0), OdGePoint3d(1010, 1010, 0));
+  return d;
+}
+
+// The first display of the drawing: its graphics model built (each
+// entity's extents, the spatial index), every entity vectorized and
+// rasterized.
+void firstDisplay(benchmark::State& state, bool gdi) {
   odgsInitialize();
   OdDbDatabasePtr db = mixedDrawing(100000);
   OdGiContextForDbDatabasePtr ctx = OdGiContextForDbDatabase::createObject();
   ctx->setDatabase(db.get());
-  OdSmartPtr<OdGsRenderDevice> dev(new OdGsRenderDevice(gdi ? odgsCreateGdiBackend() : odgsCreateRasterBackend()),
-                                   kOdRxObjAttach);
-  dev->onSize(OdGsDCRect(0, 2048, 2048, 0));
-  OdGsLayoutHelperPtr helper = OdDbGsManager::setupActiveLayoutViews(dev.get(), ctx.get());
-  OdGsBaseVectorizeView* view = dynamic_cast<OdGsBaseVectorizeView*>(helper->activeView());
-  view->zoomExtents(OdGePoint3d(0, 0, 0), OdGePoint3d(1010, 1010, 0));
+  long primitives = 0;
   for (auto _ : state) {
-    helper->invalidate();
-    helper->update();
+    Display d = display(db.get(), ctx.get(), gdi);
+    d.helper->update();
+    primitives = d.dev->geometry().lines + d.dev->geometry().polygons;
   }
-  state.counters["primitives"] = double(dev->geometry().lines + dev->geometry().polygons) / double(state.iterations());
+  state.counters["primitives"] = double(primitives);
 }
 
-// Through the built-in rasterizer into a 2048 by 2048 picture.
-void BM_VectorizeAndRasterize100k(benchmark::State& state) { vectorize100k(state, false); }
-BENCHMARK(BM_VectorizeAndRasterize100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Drawing it again: every entity vectorized and rasterized once more.
+void redraw(benchmark::State& state, bool gdi) {
+  odgsInitialize();
+  OdDbDatabasePtr db = mixedDrawing(100000);
+  OdGiContextForDbDatabasePtr ctx = OdGiContextForDbDatabase::createObject();
+  ctx->setDatabase(db.get());
+  Display d = display(db.get(), ctx.get(), gdi);
+  d.helper->update();
+  for (auto _ : state) {
+    d.helper->invalidate();
+    d.helper->update();
+  }
+  state.counters["primitives"] =
+      double(d.dev->geometry().lines + d.dev->geometry().polygons) / double(state.iterations() + 1);
+}
 
 // Through the GDI calls on a 2048 by 2048 DIB section.
-void BM_VectorizeThroughGdi100k(benchmark::State& state) { vectorize100k(state, true); }
-BENCHMARK(BM_VectorizeThroughGdi100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_FirstDisplayThroughGdi100k(benchmark::State& state) { firstDisplay(state, true); }
+BENCHMARK(BM_FirstDisplayThroughGdi100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_RedrawThroughGdi100k(benchmark::State& state) { redraw(state, true); }
+BENCHMARK(BM_RedrawThroughGdi100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Through OpenGL into a 2048 by 2048 picture, presented into a DIB section.
+void BM_FirstDisplayThroughOpenGL100k(benchmark::State& state) { firstDisplay(state, false); }
+BENCHMARK(BM_FirstDisplayThroughOpenGL100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_RedrawThroughOpenGL100k(benchmark::State& state) { redraw(state, false); }
+BENCHMARK(BM_RedrawThroughOpenGL100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SpatialIndexWindowQuery1M(benchmark::State& state) {
   std::mt19937 rng(2);

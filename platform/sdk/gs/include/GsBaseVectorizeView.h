@@ -43,6 +43,8 @@ class OdGsViewImpl : public OdGsView, public OdGiViewport {
   void setLineweightEnum(int numLineweights, const OdUInt8* lineweights) override;
   // Pixels a lineweight (hundredths of a millimetre) is drawn with.
   double lineweightToPixels(OdInt32 lineweight) const;
+  // Whether lineweights go through a table of pixel widths.
+  bool hasLineweightTable() const { return !m_lwEnum.empty(); }
   void setViewport(const OdGePoint2d& lowerLeft, const OdGePoint2d& upperRight) override;
   void getViewport(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const override;
   void setViewport(const OdGsDCRect& screenRect) override;

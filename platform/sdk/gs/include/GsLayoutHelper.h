@@ -9,6 +9,7 @@
 
 class OdDbDatabase;
 class OdGiContextForDbDatabase;
+class OdGiWorldDraw;
 
 class OdGsLayoutHelper : public OdGsDevice {
  public:
@@ -81,6 +82,17 @@ class OdGsPaperLayoutHelper : public OdGsLayoutHelper {
   OdGsView* m_overall = nullptr;
 };
 typedef OdSmartPtr<OdGsPaperLayoutHelper> OdGsPaperLayoutHelperPtr;
+
+// The protocol extension of layouts that draws their paper sheet (a
+// graphics system installs it on OdDbLayout).
+class OdDbLayoutPaperPE : public OdRxObject {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbLayoutPaperPE);
+  // Draws the sheet of a layout into a viewport pass; false when it drew
+  // nothing.
+  virtual bool drawPaper(const OdRxObject* pLayout, OdGiWorldDraw* pWd) { return false; }
+};
+typedef OdSmartPtr<OdDbLayoutPaperPE> OdDbLayoutPaperPEPtr;
 
 class OdDbGsManager {
  public:

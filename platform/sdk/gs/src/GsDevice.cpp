@@ -41,6 +41,7 @@ void odgsInitialize() {
     OdGsLayoutHelper::rxInit();
     OdGsModelLayoutHelper::rxInit();
     OdGsPaperLayoutHelper::rxInit();
+    OdDbLayoutPaperPE::rxInit();
     odgsInitSelectionClasses();
   }
 }

@@ -17,6 +17,7 @@
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGsLayoutHelper, OdGsDevice)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGsModelLayoutHelper, OdGsLayoutHelper)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGsPaperLayoutHelper, OdGsLayoutHelper)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbLayoutPaperPE, OdRxObject)
 
 void odgsInitialize();
 

@@ -494,9 +494,14 @@ void OdGsBaseVectorizeView::loadViewport() {
   OdGeMatrix3d worldToEye = viewingMatrix();
   setWorldToEyeTransform(worldToEye);
   m_pWorldToEye->setTransform(worldToEye);
-  // Clip to the viewport (a little larger, so lines on its edge stay) and
-  // to the front and back planes; in perspective also just before the camera.
-  double hw = actualFieldWidth() / 2 * 1.01, hh = actualFieldHeight() / 2 * 1.01;
+  // Clip to the viewport (a quarter pixel larger, so lines on its edge stay)
+  // and to the front and back planes; in perspective also just before the
+  // camera.
+  OdGsDCPoint ll, ur;
+  screenRect(ll, ur);
+  double wpx = std::abs(double(ur.x) - ll.x), hpx = std::abs(double(ll.y) - ur.y);
+  double hw = actualFieldWidth() / 2 * (wpx > 0 ? 1 + 0.5 / wpx : 1.01);
+  double hh = actualFieldHeight() / 2 * (hpx > 0 ? 1 + 0.5 / hpx : 1.01);
   bool lower = m_backClip, upper = m_frontClip;
   double lz = m_back, uz = m_front;
   if (m_perspective) {

@@ -2,6 +2,9 @@
 // device draws; the graphics model following the database; selection.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include <cmath>
 #include <functional>
 
@@ -31,7 +34,7 @@ class GsViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     odgsInitialize();
-    dev = OdSmartPtr<OdGsRenderDevice>(new OdGsRenderDevice(odgsCreateRasterBackend()), kOdRxObjAttach);
+    dev = OdSmartPtr<OdGsRenderDevice>(new OdGsRenderDevice(odgsCreateGdiBackend()), kOdRxObjAttach);
     dev->onSize(OdGsDCRect(0, 400, 200, 0));
     view = dev->createView();
     dev->add(view.get());
@@ -321,6 +324,26 @@ TEST(GsPaletteTest, TheColourIndexPaletteIsTheSharedOne) {
   EXPECT_EQ(odcmAcadPalette(ODRGB(255, 255, 255))[7], ODRGB(0, 0, 0));
   EXPECT_EQ(odcmAcadPalette(ODRGB(0, 0, 0))[7], ODRGB(255, 255, 255));
   EXPECT_EQ(odcmLookupACI(ODRGB(255, 0, 0)), 1);
+}
+
+TEST(GsPaletteTest, EveryColourIndexHasTheValueAnIndependentDxfReaderGivesIt) {
+  // The table ezdxf (python3-ezdxf) draws DXF colour numbers with.
+  FILE* f = popen("/usr/bin/python3 -c 'from ezdxf.colors import DXF_DEFAULT_COLORS as c; "
+                  "print(\" \".join(str(v) for v in c))'",
+                  "r");
+  ASSERT_NE(f, nullptr);
+  std::vector<OdUInt32> theirs;
+  unsigned long v = 0;
+  while (fscanf(f, "%lu", &v) == 1) theirs.push_back(OdUInt32(v));
+  pclose(f);
+  ASSERT_EQ(theirs.size(), 256u) << "python3-ezdxf is needed";
+  for (int i = 1; i < 256; ++i) {
+    EXPECT_EQ(OdCmEntityColor::lookUpRGB(OdUInt8(i)), theirs[size_t(i)]) << "colour " << i;
+    // A device's palette on a black background holds the same values.
+    const ODCOLORREF* pal = odcmAcadPalette(ODRGB(0, 0, 0));
+    EXPECT_EQ(pal[i], ODRGB(theirs[size_t(i)] >> 16, (theirs[size_t(i)] >> 8) & 0xFF, theirs[size_t(i)] & 0xFF))
+        << "colour " << i;
+  }
 }
 
 }  // namespace

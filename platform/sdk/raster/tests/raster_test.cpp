@@ -117,7 +117,9 @@ TEST_F(RasterServicesTest, PaletteImagesKeepTheirColours) {
     ASSERT_FALSE(back.isNull());
     std::vector<OdUInt8> a = pixels(d.get()), b = pixels(back.get());
     for (size_t i = 0; i < a.size(); ++i) {
-      if (i % 4 != 3) ASSERT_EQ(a[i], b[i]) << f << " byte " << i;
+      if (i % 4 != 3) {
+        ASSERT_EQ(a[i], b[i]) << f << " byte " << i;
+      }
     }
   }
 }

@@ -167,7 +167,9 @@ enum OdResult {
   eInvalidInputValue = 402,
   eInvalidCurve = 410,
   eNoIntersections = 551,
-  eExtendedError = 1000
+  eExtendedError = 1000,
+  // A coordinate that does not fit a 32-bit device integer.
+  eCoordinateOutOfRange = 3037
 };
 
 // Human-readable name of a result code, as shown in error messages.

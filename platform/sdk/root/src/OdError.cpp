@@ -52,6 +52,7 @@ const wchar_t* odResultName(OdResult res) {
     HX_RESULT_NAME(eBadDwgHeader)
     HX_RESULT_NAME(eNoDatabase)
     HX_RESULT_NAME(eNotInitializedYet)
+    HX_RESULT_NAME(eCoordinateOutOfRange)
     HX_RESULT_NAME(eInvalidInputValue)
     HX_RESULT_NAME(eNoIntersections)
     HX_RESULT_NAME(eNotSupported)

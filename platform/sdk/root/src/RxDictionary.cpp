@@ -1,5 +1,7 @@
 #include "RxDictionary.h"
 
+#include "RxDispatchImpl.h"
+
 #include <map>
 #include <vector>
 
@@ -145,6 +147,8 @@ void odrxInitialize() {
   OdRxModule::rxInit();
   OdRxExtendModule::rxInit();
   OdRxDynamicLinker::rxInit();
+  OdRxVariantValue::rxInit();
+  OdRxPropDesc::rxInit();
   // Objects made before their class existed point at the right class now.
   odrxBuildClassHierarchy();
   g_initializing = false;
@@ -153,6 +157,8 @@ void odrxInitialize() {
 void odrxUninitialize() {
   if (!g_sysRegistry) return;
   odrxDynamicLinker()->unloadAll();
+  OdRxPropDesc::rxUninit();
+  OdRxVariantValue::rxUninit();
   OdRxDynamicLinker::rxUninit();
   OdRxExtendModule::rxUninit();
   OdRxModule::rxUninit();

@@ -108,8 +108,11 @@ TEST(Clipboard, TemporaryNamesAreUniqueFiles) {
     std::wstring n = name;
     EXPECT_TRUE(seen.insert(n).second);
     EXPECT_NE(GetFileAttributesW(name), INVALID_FILE_ATTRIBUTES);
-    EXPECT_NE(n.find(L"hxt"), std::wstring::npos);
-    EXPECT_EQ(n.find(L"hxte"), std::wstring::npos);
+    // Three letters of the prefix lead the file's own name (the folder may
+    // hold anything).
+    const std::wstring file = n.substr(n.find_last_of(L"/\\") + 1);
+    EXPECT_EQ(file.rfind(L"hxt", 0), 0u) << file;
+    EXPECT_EQ(file.find(L"hxte"), std::wstring::npos) << file;
   }
   for (const std::wstring& n : seen) DeleteFileW(n.c_str());
   // A given number makes no file; a folder too long fails.

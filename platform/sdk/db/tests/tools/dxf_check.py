@@ -5,6 +5,15 @@
                                   entities and values of A, and pass the auditor
   dxf_check.py audit              reads file names on stdin: each must open and
                                   pass the auditor
+  dxf_check.py expect             reads "EXPECT<TAB>SAVED[<TAB>TRANSCRIPT]" lines:
+                                  SAVED must pass the auditor and hold what the
+                                  file EXPECT says (see check_expectations)
+  dxf_check.py foreign            reads "A<TAB>B" lines: A is a drawing written by
+                                  another program (read in recovery mode when it
+                                  is damaged), B our save of it; B must pass the
+                                  auditor and lose nothing of A (values equal to
+                                  their defaults may be left out; what B adds to
+                                  tables is allowed)
 
 Each checked file gives one line: "OK <file>" or "FAIL <file>: <reason>".
 """
@@ -142,8 +151,27 @@ def close(a, b, key=None):
     return a == b
 
 
-def attribs(e):
+FILL_DEFAULTS = False
+
+
+def defaults(e):
+    """Every attribute of the entity's kind that has a default, with it."""
     d = {}
+    try:
+        for k in list(e.DXFATTRIBS._attribs):
+            if k in IGNORED:
+                continue
+            v = e.dxf.get_default(k)
+            if v is not None:
+                d[k] = tuple(v) if isinstance(v, Vec3) else v
+    except Exception:
+        pass
+    return d
+
+
+def attribs(e):
+    # An attribute left out reads as its default.
+    d = defaults(e) if FILL_DEFAULTS else {}
     for k, v in e.dxf.all_existing_dxf_attribs().items():
         if k in IGNORED:
             continue
@@ -246,6 +274,9 @@ def fingerprint(doc):
 referenced_layers = set()
 
 
+ALLOW_ADDED = False
+
+
 def diff(a, b, path=""):
     if isinstance(a, dict) and isinstance(b, dict):
         for k in a:
@@ -255,7 +286,7 @@ def diff(a, b, path=""):
             if d:
                 return d
         for k in b:
-            if k not in a and not (path == "/layers" and k in referenced_layers):
+            if k not in a and not (path == "/layers" and k in referenced_layers) and not ALLOW_ADDED:
                 return "%s/%s added" % (path, k)
         return None
     if isinstance(a, (list, tuple)) and isinstance(b, (list, tuple)) and not close(a, b):
@@ -279,8 +310,200 @@ def audit(path):
     return doc, None
 
 
+def drop_made_records(path, fp):
+    """Leaves out the table records the independent reader made itself for
+    a drawing that lacks them (no record of that name is in the file)."""
+    with open(path, "rb") as f:
+        lines = [l.strip() for l in f.read().decode("utf-8", "replace").splitlines()]
+    tables = {"LAYER": "layers", "LTYPE": "linetypes", "STYLE": "styles", "DIMSTYLE": "dimstyles"}
+    present = {t: set() for t in tables.values()}
+    kind = None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i], lines[i + 1]
+        if code == "0":
+            kind = tables.get(value.upper())
+        elif code == "2" and kind:
+            present[kind].add(value.upper())
+            kind = None
+    for table, names in present.items():
+        for name in list(fp[table]):
+            if name not in names:
+                del fp[table][name]
+
+
+def parse_value(text):
+    text = text.strip()
+    if "," in text:
+        try:
+            return tuple(float(x) for x in text.split(","))
+        except ValueError:
+            return text
+    try:
+        return float(text)
+    except ValueError:
+        return text
+
+
+def attribute(e, name):
+    if name == "text":
+        return e.text if e.dxftype() == "MTEXT" else e.dxf.get("text")
+    if name == "columns":
+        return e.columns.count if getattr(e, "has_columns", False) else 1
+    v = e.dxf.get(name)
+    return tuple(v) if isinstance(v, Vec3) or type(v).__name__ in ("Vec2", "Vec3") else v
+
+
+def same(actual, expected):
+    if isinstance(expected, str) and expected.startswith("~ "):
+        return isinstance(actual, str) and expected[2:] in actual
+    if isinstance(expected, tuple) and isinstance(actual, tuple):
+        actual = actual + (0.0,) * (len(expected) - len(actual))
+        return len(actual) == len(expected) and all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(actual, expected))
+    if isinstance(expected, float) and isinstance(actual, (int, float)):
+        return math.isclose(float(actual), expected, abs_tol=1e-9)
+    if isinstance(expected, float) and expected == int(expected) and isinstance(actual, str):
+        return actual == str(int(expected))
+    return str(actual) == str(expected)
+
+
+def header_text(path):
+    """The header variables of a saved file as written, by name."""
+    with open(path, "rb") as f:
+        lines = [l.strip() for l in f.read().decode("utf-8", "replace").splitlines()]
+    found = {}
+    for i in range(0, len(lines) - 1, 2):
+        if lines[i] == "9":
+            found[lines[i + 1]] = True
+        if lines[i] == "0" and lines[i + 1] == "ENDSEC" and found:
+            break
+    return found
+
+
+def check_expectations(expect_path, saved, transcript):
+    """Each line of an expectation file is one check of the saved drawing:
+         version AC1009                 the version the drawing was saved in
+         count KIND N                   N entities of KIND in model space (* any kind)
+         entity KIND I ATTR VALUE       the I-th entity of KIND in model space
+         block NAME count N             N entities in block NAME
+         block NAME KIND I ATTR VALUE   an entity of block NAME
+         layer NAME ATTR VALUE          a layer's attribute
+         header $VAR absent|VALUE       a header variable
+         objects KIND N [ATTR=VALUE]    N objects of KIND (with that attribute)
+         xdata KIND I APP CODE:VALUE...  the extended data of an application
+         handles unique                 no two objects share a handle
+         file valid-utf8                the file's bytes are valid UTF-8
+         transcript TEXT                the transcript (or repair report) holds TEXT
+         options ARGS...                options of the console host's save
+       VALUE: numbers, "x,y,z" points, or text; "~ TEXT" means "contains"."""
+    try:
+        doc = ezdxf.readfile(saved)
+        auditor = doc.audit()
+    except Exception as ex:
+        return "the independent reader fails: %s" % ex
+    if auditor.has_errors:
+        return "auditor errors: " + "; ".join(str(e.message) for e in auditor.errors[:5])
+    msp = doc.modelspace()
+    for raw in open(expect_path, encoding="utf-8"):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        w = line.split(None, 1)
+        what, rest = w[0], (w[1] if len(w) > 1 else "")
+        try:
+            if what == "version":
+                if doc.dxfversion != rest:
+                    return "%s: saved as %s" % (line, doc.dxfversion)
+            elif what == "count":
+                kind, n = rest.split()
+                got = len(msp) if kind == "*" else len(msp.query(kind))
+                if got != int(n):
+                    return "%s: %d found" % (line, got)
+            elif what in ("entity", "block"):
+                if what == "block":
+                    name, rest = rest.split(None, 1)
+                    layout = doc.blocks.get(name)
+                    if layout is None:
+                        return "%s: no such block" % line
+                    if rest.startswith("count "):
+                        if len(layout) != int(rest.split()[1]):
+                            return "%s: %d found" % (line, len(layout))
+                        continue
+                else:
+                    layout = msp
+                kind, index, attr, value = (rest.split(None, 3) + [""])[:4]
+                found = layout.query(kind)
+                if int(index) >= len(found):
+                    return "%s: only %d %s" % (line, len(found), kind)
+                actual = attribute(found[int(index)], attr)
+                if not same(actual, parse_value(value) if not value.startswith("~ ") else value):
+                    return "%s: %r found" % (line, actual)
+            elif what == "layer":
+                name, attr, value = rest.split(None, 2)
+                layer = doc.layers.get(name)
+                if not same(attribute(layer, attr), parse_value(value)):
+                    return "%s: %r found" % (line, attribute(layer, attr))
+            elif what == "header":
+                name, value = rest.split(None, 1)
+                present = name in header_text(saved)
+                if value == "absent":
+                    if present:
+                        return "%s: present" % line
+                elif not same(doc.header.get(name), parse_value(value)):
+                    return "%s: %r found" % (line, doc.header.get(name))
+            elif what == "objects":
+                parts = rest.split(None, 2)
+                kind, n = parts[0], int(parts[1])
+                objs = list(doc.objects.query(kind))
+                if len(parts) > 2:
+                    attr, value = parts[2].split("=", 1)
+                    objs = [o for o in objs if str(o.dxf.get(attr, "")) == value]
+                if len(objs) != n:
+                    return "%s: %d found" % (line, len(objs))
+            elif what == "handles":
+                seen = set()
+                with open(saved, "rb") as f:
+                    lines = [l.strip() for l in f.read().decode("utf-8", "replace").splitlines()]
+                for i in range(0, len(lines) - 1, 2):
+                    if lines[i] in ("5", "105"):
+                        if lines[i + 1] in seen:
+                            return "%s: %s twice" % (line, lines[i + 1])
+                        seen.add(lines[i + 1])
+            elif what == "xdata":
+                kind, index, app, items = (rest.split(None, 3) + [""])[:4]
+                e = msp.query(kind)[int(index)]
+                actual = " ".join("%d:%s" % (c, v) for c, v in e.get_xdata(app)) if e.has_xdata(app) else ""
+                if actual != items:
+                    return "%s: %r found" % (line, actual)
+            elif what == "file":
+                with open(saved, "rb") as f:
+                    f.read().decode("utf-8")
+            elif what == "options":
+                pass  # for the host that saves the drawing
+            elif what == "transcript":
+                text = open(transcript, encoding="utf-8", errors="replace").read() if transcript else ""
+                if rest not in text:
+                    return "%s: not in the transcript" % line
+            else:
+                return "%s: unknown check" % line
+        except Exception as ex:
+            return "%s: %s" % (line, ex)
+    return None
+
+
+def read_foreign(path):
+    try:
+        return ezdxf.readfile(path)
+    except Exception:
+        from ezdxf import recover
+        doc, _ = recover.readfile(path)
+        return doc
+
+
 def main():
+    global FILL_DEFAULTS, ALLOW_ADDED
     mode = sys.argv[1]
+    if mode == "foreign":
+        FILL_DEFAULTS = ALLOW_ADDED = True
     if mode == "make":
         make(sys.argv[2])
         print("made")
@@ -290,7 +513,11 @@ def main():
         if not line:
             continue
         try:
-            if mode == "audit":
+            if mode == "expect":
+                parts = line.split("\t")
+                err = check_expectations(parts[0], parts[1], parts[2] if len(parts) > 2 else None)
+                print(("FAIL %s: %s" % (parts[0], err)) if err else ("OK %s" % parts[0]))
+            elif mode == "audit":
                 _, err = audit(line)
                 print(("FAIL %s: %s" % (line, err)) if err else ("OK %s" % line))
             else:
@@ -299,15 +526,28 @@ def main():
                 if err:
                     print("FAIL %s: %s" % (b, err))
                     continue
-                doc_a = ezdxf.readfile(a)
+                if mode == "foreign":
+                    try:
+                        doc_a = read_foreign(a)
+                    except Exception:
+                        # Beyond what the independent reader can read: our
+                        # save must still pass its auditor.
+                        print("OK %s (audit only)" % b)
+                        continue
+                else:
+                    doc_a = ezdxf.readfile(a)
                 referenced_layers.clear()
                 for layout in doc_a.layouts_and_blocks():
                     referenced_layers.update(e.dxf.layer.upper() for e in layout if e.dxf.hasattr("layer"))
-                d = diff(fingerprint(doc_a), fingerprint(doc_b))
+                fa, fb = fingerprint(doc_a), fingerprint(doc_b)
+                if mode == "foreign":
+                    drop_made_records(a, fa)
+                d = diff(fa, fb)
                 print(("FAIL %s: %s" % (b, d)) if d else ("OK %s" % b))
         except Exception as ex:
             print("FAIL %s: %s" % (line, ex))
         sys.stdout.flush()
 
 
-main()
+if __name__ == "__main__":
+    main()

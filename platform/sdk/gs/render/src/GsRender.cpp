@@ -9,6 +9,7 @@
 #include "DbLayout.h"
 #include "DbViewport.h"
 #include "GiContextForDbDatabase.h"
+#include "GiRasterImage.h"
 #include "GsBaseModule.h"
 #include "GsLayoutHelper.h"
 
@@ -126,6 +127,66 @@ void OdGsRenderGeometry::polygonWithHolesOut(OdInt32 numLoops, const OdInt32* si
   ++polygons;
 }
 
+void OdGsRenderGeometry::rasterImageProc(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v,
+                                         const OdGiRasterImage* pImage, const OdGePoint2d* uvBoundary,
+                                         OdUInt32 numBoundPts, bool transparency, double brightness, double contrast,
+                                         double fade) {
+  if (!pImage || pImage->pixelWidth() == 0 || pImage->pixelHeight() == 0) return;
+  const OdUInt32 w = pImage->pixelWidth(), h = pImage->pixelHeight();
+  if (w > 16384 || h > 16384) return;
+  // The corners of the pixel rectangle the boundary gives (all of the
+  // image without one).
+  double u0 = 0, v0 = 0, u1 = w, v1 = h;
+  if (uvBoundary && numBoundPts >= 2) {
+    u0 = v0 = 1e300;
+    u1 = v1 = -1e300;
+    for (OdUInt32 i = 0; i < numBoundPts; ++i) {
+      u0 = std::min(u0, uvBoundary[i].x), u1 = std::max(u1, uvBoundary[i].x);
+      v0 = std::min(v0, uvBoundary[i].y), v1 = std::max(v1, uvBoundary[i].y);
+    }
+  }
+  OdGePoint3d o = origin + u * u0 + v * v0;
+  OdGeVector3d across = u * (u1 - u0), up = v * (v1 - v0);
+  if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(across.x) || !std::isfinite(across.y) ||
+      !std::isfinite(up.x) || !std::isfinite(up.y))
+    return;
+  // 32-bit pixels with the image's adjustments, faded towards the sheet.
+  OdSmartPtr<OdGiRasterImageDesc> desc = OdGiRasterImageDesc::createObject();
+  desc->setPixelWidth(w);
+  desc->setPixelHeight(h);
+  desc->setColorDepth(32);
+  OdGiRasterImage::PixelFormatInfo bgra;
+  bgra.setBGRA();
+  desc->setPixelFormat(bgra);
+  OdGiRasterImagePtr img =
+      pImage->convert(true, brightness, contrast, fade, m_device.getBackgroundColor(), false, false, false, desc.get(),
+                      transparency);
+  if (img.isNull()) return;
+  std::vector<OdUInt8> line(img->scanLineSize());
+  std::vector<OdUInt32> argb(size_t(w) * h);
+  for (OdUInt32 y = 0; y < h; ++y) {
+    img->scanLines(line.data(), y, 1);  // bottom row first
+    OdUInt32* row = &argb[size_t(h - 1 - y) * w];
+    for (OdUInt32 x = 0; x < w; ++x) {
+      const OdUInt8* q = &line[size_t(x) * 4];
+      row[x] = (OdUInt32(transparency ? q[3] : 255) << 24) | (OdUInt32(q[2]) << 16) | (OdUInt32(q[1]) << 8) | q[0];
+    }
+  }
+  // The boundary's part of the image.
+  int cx0 = std::max(0, int(std::floor(u0))), cy0 = std::max(0, int(std::floor(v0)));
+  int cx1 = std::min(int(w), int(std::ceil(u1))), cy1 = std::min(int(h), int(std::ceil(v1)));
+  if (cx1 <= cx0 || cy1 <= cy0) return;
+  if (cx0 != 0 || cy0 != 0 || cx1 != int(w) || cy1 != int(h)) {
+    std::vector<OdUInt32> part;
+    part.reserve(size_t(cx1 - cx0) * size_t(cy1 - cy0));
+    for (int y = int(h) - cy1; y < int(h) - cy0; ++y)
+      for (int x = cx0; x < cx1; ++x) part.push_back(argb[size_t(y) * w + size_t(x)]);
+    argb.swap(part);
+  }
+  m_backend.image({o.x, o.y}, {across.x, across.y}, {up.x, up.y}, cx1 - cx0, cy1 - cy0, argb, transparency);
+  ++images;
+}
+
 // ---- device ----------------------------------------------------------------------------
 
 OdGsRenderDevice::OdGsRenderDevice(std::unique_ptr<OdGsRenderBackend> backend)
@@ -135,13 +196,14 @@ OdGsRenderDevice::~OdGsRenderDevice() = default;
 
 void OdGsRenderDevice::onSize(const OdGsDCRect& outputRect) {
   OdGsBaseVectorizeDevice::onSize(outputRect);
-  m_backend->resize(int(width()), int(height()));
+  m_ready = m_backend->resize(int(width()), int(height()));
 }
 
 void OdGsRenderDevice::update(OdGsDCRect* pUpdatedRect) {
   m_backend->clear(getBackgroundColor());
   invalidate();
   OdGsBaseVectorizeDevice::update(pUpdatedRect);
+  m_backend->present();
 }
 
 OdGiConveyorGeometry* OdGsRenderDevice::viewOutputGeometry(OdGsBaseVectorizeView* pView) {
@@ -152,6 +214,16 @@ OdGiConveyorGeometry* OdGsRenderDevice::viewOutputGeometry(OdGsBaseVectorizeView
 // ---- rendering a drawing -----------------------------------------------------------------
 
 namespace {
+
+// The window asked for, or the drawing's extents with a margin.
+void showArea(OdGsBaseVectorizeView* v, const OdGsRenderOptions& o) {
+  if (o.window) {
+    v->zoomExtents(OdGePoint3d(o.windowMin[0], o.windowMin[1], 0), OdGePoint3d(o.windowMax[0], o.windowMax[1], 0));
+    return;
+  }
+  v->zoomToExtents();
+  v->zoom(0.95);
+}
 
 std::string renderWith(OdDbDatabase* db, const OdGsRenderOptions& o, std::unique_ptr<OdGsRenderBackend> backend,
                        std::vector<OdUInt32>& pixels, std::string& error) {
@@ -167,9 +239,13 @@ std::string renderWith(OdDbDatabase* db, const OdGsRenderOptions& o, std::unique
   pal[0] = o.background;
   dev->setLogicalPalette(pal.data(), 256);
   dev->setBackgroundColor(o.background);
-  dev->onSize(OdGsDCRect(0, o.width, o.height, 0));
-  if (dev->width() != o.width) {
+  if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
     error = "the picture size is not usable";
+    return std::string();
+  }
+  dev->onSize(OdGsDCRect(0, o.width, o.height, 0));
+  if (!dev->ready()) {
+    error = std::string("the ") + name + " device cannot draw a picture of that size";
     return std::string();
   }
   OdDbObjectId layoutId;
@@ -192,8 +268,7 @@ std::string renderWith(OdDbDatabase* db, const OdGsRenderOptions& o, std::unique
   OdGsPaperLayoutHelper* paper = dynamic_cast<OdGsPaperLayoutHelper*>(helper.get());
   if (paper && paper->overallView()) {
     OdGsBaseVectorizeView* overall = dynamic_cast<OdGsBaseVectorizeView*>(paper->overallView());
-    overall->zoomToExtents();
-    overall->zoom(0.95);
+    showArea(overall, o);
     // Each viewport shows its part of the sheet.
     OdGeMatrix3d toDevice = overall->worldToDeviceMatrix();
     for (int i = 0; i < helper->numViews(); ++i) {
@@ -210,8 +285,7 @@ std::string renderWith(OdDbDatabase* db, const OdGsRenderOptions& o, std::unique
                                 long(std::lround(ur.y))));
     }
   } else if (OdGsBaseVectorizeView* v = dynamic_cast<OdGsBaseVectorizeView*>(helper->activeView())) {
-    v->zoomToExtents();
-    v->zoom(0.95);
+    showArea(v, o);
   }
   helper->update();
   int w = 0, h = 0;
@@ -230,13 +304,31 @@ std::string odgsRenderDatabase(OdDbDatabase* db, const OdGsRenderOptions& option
     error = "no drawing";
     return std::string();
   }
-  if (options.gdi) {
-    std::string name = renderWith(db, options, odgsCreateGdiBackend(), pixels, error);
-    // A GDI whose bitmaps hold no pixels: draw with the rasterizer instead.
-    if (!name.empty()) return name;
+  if (options.window && !odgsRenderWindowUsable(options)) {
+    error = "the window shown has no area";
+    return std::string();
   }
-  error.clear();
-  return renderWith(db, options, odgsCreateRasterBackend(), pixels, error);
+  return renderWith(db, options,
+                    options.device == OdGsRenderOptions::kOpenGL ? odgsCreateOpenGLBackend() : odgsCreateGdiBackend(),
+                    pixels, error);
+}
+
+bool odgsRenderWindowUsable(const OdGsRenderOptions& o) {
+  for (int k = 0; k < 2; ++k)
+    if (!std::isfinite(o.windowMin[k]) || !std::isfinite(o.windowMax[k]) || !(o.windowMax[k] > o.windowMin[k]))
+      return false;
+  return true;
+}
+
+const char* odgsRenderDeviceName(OdGsRenderOptions::Device device) {
+  return device == OdGsRenderOptions::kOpenGL ? "opengl" : "gdi";
+}
+
+bool odgsRenderDeviceByName(const std::string& name, OdGsRenderOptions::Device& device) {
+  if (name == "gdi") device = OdGsRenderOptions::kGdi;
+  else if (name == "opengl") device = OdGsRenderOptions::kOpenGL;
+  else return false;
+  return true;
 }
 
 bool odgsWritePng(const std::string& path, const std::vector<OdUInt32>& px, int w, int h, std::string& error) {
@@ -278,4 +370,73 @@ bool odgsWritePng(const std::string& path, const std::vector<OdUInt32>& px, int 
   bool ok = std::fclose(f) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) error = "cannot write " + path;
   return ok;
+}
+
+namespace {
+
+// Reads the picture as 8-bit RGB into data (the caller's, as are the row
+// pointers: nothing made after setjmp may need freeing when libpng jumps
+// back).
+bool readPngRgb(FILE* f, std::vector<png_byte>& data, std::vector<png_bytep>& rows, png_uint_32& w, png_uint_32& h) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    if (png) png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_sig_bytes(png, 8);
+  png_set_user_limits(png, 16384, 16384);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  w = png_get_image_width(png, info);
+  h = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != size_t(w) * 3) png_error(png, "unexpected layout");
+  data.resize(size_t(w) * 3 * h);
+  rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) rows[y] = &data[size_t(y) * w * 3];
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool odgsReadPng(const std::string& path, std::vector<OdUInt32>& px, int& w, int& h, std::string& error) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    error = "cannot read " + path;
+    return false;
+  }
+  unsigned char sig[8] = {};
+  if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
+    std::fclose(f);
+    error = path + " is not a PNG picture";
+    return false;
+  }
+  std::vector<png_byte> data;
+  std::vector<png_bytep> rows;
+  png_uint_32 pw = 0, ph = 0;
+  bool ok = readPngRgb(f, data, rows, pw, ph);
+  std::fclose(f);
+  if (!ok) {
+    error = path + " is a damaged PNG picture";
+    return false;
+  }
+  w = int(pw);
+  h = int(ph);
+  px.resize(size_t(pw) * ph);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = (OdUInt32(data[i * 3]) << 16) | (OdUInt32(data[i * 3 + 1]) << 8) | data[i * 3 + 2];
+  return true;
 }

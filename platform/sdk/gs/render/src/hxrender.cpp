@@ -2,12 +2,13 @@
 // interfaces.
 //
 //   hxrender DRAWING.dxf OUT.png [--size WxH] [--background white|black]
-//            [--lineweights] [--layout NAME] [--raster]
+//            [--lineweights] [--layout NAME] [--device gdi|opengl]
+//            [--window X0,Y0,X1,Y1]
 //
 // The drawing's current layout (or the one named) is shown zoomed to its
-// extents. Drawing goes through the Windows GDI calls; where the GDI gives
-// no pixels back, through the built-in rasterizer. Exit status 0, 1 when
-// the drawing or the picture cannot be used, 2 for bad options.
+// extents, or to the window given (in the layout's coordinates). Drawing
+// goes through the Windows GDI calls, or through OpenGL. Exit status 0, 1
+// when the drawing or the picture cannot be used, 2 for bad options.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,7 +19,7 @@
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: hxrender DRAWING.dxf OUT.png [--size WxH] [--background white|black] "
-                         "[--lineweights] [--layout NAME] [--raster]\n");
+                         "[--lineweights] [--layout NAME] [--device gdi|opengl] [--window X0,Y0,X1,Y1]\n");
     return 2;
   }
   OdGsRenderOptions o;
@@ -42,8 +43,20 @@ int main(int argc, char** argv) {
       o.lineweights = true;
     } else if (a == "--layout" && i + 1 < argc) {
       o.layout = argv[++i];
-    } else if (a == "--raster") {
-      o.gdi = false;
+    } else if (a == "--device" && i + 1 < argc) {
+      if (!odgsRenderDeviceByName(argv[++i], o.device)) {
+        std::fprintf(stderr, "hxrender: the device is gdi or opengl\n");
+        return 2;
+      }
+    } else if (a == "--window" && i + 1 < argc) {
+      char end = 0;
+      if (std::sscanf(argv[++i], "%lf,%lf,%lf,%lf%c", &o.windowMin[0], &o.windowMin[1], &o.windowMax[0],
+                      &o.windowMax[1], &end) != 4 ||
+          !odgsRenderWindowUsable(o)) {
+        std::fprintf(stderr, "hxrender: the window is X0,Y0,X1,Y1 with X1 > X0 and Y1 > Y0\n");
+        return 2;
+      }
+      o.window = true;
     } else {
       std::fprintf(stderr, "hxrender: unknown option %s\n", a.c_str());
       return 2;

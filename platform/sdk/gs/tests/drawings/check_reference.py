@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Checks our rendering of the plain drawings (lines, arcs, circles and
-polylines only) against an independent renderer, LibreCAD 2.2: each
-drawing is printed to PDF by LibreCAD, rasterised with pdftoppm, both
-pictures are cropped to their drawn pixels and scaled to one size, and at
-least 90% of each picture's drawn pixels must have a drawn pixel of the
-other within one pixel.
+"""Checks the stored reference pictures of the plain drawings (lines, arcs,
+circles and polylines only) against an independent renderer, LibreCAD 2.2:
+scripts/librecad-reference.sh prints each drawing to PDF with LibreCAD,
+rasterises the page and crops it to its drawn pixels, scaled to the size
+of the drawn part of our picture; at least 90% of each picture's drawn
+pixels must have a drawn pixel of the other within one pixel.
 
-    check_reference.py HXRENDER [DRAWING.dxf ...]
+    check_reference.py [NAME ...]
 
-Needs librecad and poppler-utils; run it by hand when the rendering or a
-reference image changes (CI compares with stored references only)."""
+NAME is a reference picture of tests/golden without its ending (plain-gdi,
+shapes-opengl...); by default every reference of the plain drawings. Needs
+librecad and poppler-utils (the LibreCAD script installs them); run it by
+hand when a reference of a plain drawing changes (CI compares with the
+stored references only). Exit status 0 when every picture agrees."""
 import os
 import struct
 import subprocess
@@ -17,8 +20,8 @@ import sys
 import tempfile
 import zlib
 
-PLAIN = ["plain.dxf"]
-SIZE = 1200
+PLAIN = ["plain", "shapes"]
+DEVICES = ["gdi", "opengl"]
 NEEDED = 0.90
 
 
@@ -99,39 +102,35 @@ def covered(a, b):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    tool = sys.argv[1]
     here = os.path.dirname(os.path.abspath(__file__))
-    drawings = sys.argv[2:] or [os.path.join(here, d) for d in PLAIN]
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    golden = os.path.join(os.path.dirname(here), "golden")
+    script = os.path.join(here, "..", "..", "..", "..", "..", "scripts", "librecad-reference.sh")
+    names = sys.argv[1:] or ["%s-%s" % (n, d) for n in PLAIN for d in DEVICES]
     failed = 0
     with tempfile.TemporaryDirectory() as tmp:
-        for dxf in drawings:
-            name = os.path.splitext(os.path.basename(dxf))[0]
-            ours = os.path.join(tmp, name + "-ours.png")
-            subprocess.run([tool, dxf, ours, "--size", "%dx%d" % (SIZE, SIZE * 3 // 4), "--raster"], check=True,
-                           stdout=subprocess.DEVNULL)
-            local = os.path.join(tmp, os.path.basename(dxf))
-            with open(dxf, "rb") as src, open(local, "wb") as dst:
-                dst.write(src.read())
-            subprocess.run(["librecad", "dxf2pdf", "-a", local], cwd=tmp, env=env, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run(["pdftoppm", "-scale-to", str(SIZE), "-png", "-singlefile",
-                            os.path.join(tmp, name + ".pdf"), os.path.join(tmp, name + "-ref")], check=True)
-            a, b = ink(ours), ink(os.path.join(tmp, name + "-ref.png"))
-            if not a or not b:
-                print("%s: nothing drawn (%s)" % (name, "ours" if not a else "reference"))
+        for name in names:
+            drawing = os.path.join(here, name.rsplit("-", 1)[0] + ".dxf")
+            ours = ink(os.path.join(golden, name + ".png"))
+            if not ours:
+                print("%s: nothing drawn in our picture" % name)
                 failed += 1
                 continue
-            w, h = a[0], a[1]
-            ref = scaled(b, w, h)
-            share_ours, share_ref = covered(a[2], ref), covered(ref, a[2])
+            size = max(ours[0], ours[1])
+            theirs_png = os.path.join(tmp, name + "-librecad.png")
+            subprocess.run([script, drawing, theirs_png, str(size)], check=True, stdout=subprocess.DEVNULL)
+            theirs = ink(theirs_png)
+            if not theirs:
+                print("%s: nothing drawn by LibreCAD" % name)
+                failed += 1
+                continue
+            w, h = ours[0], ours[1]
+            ref = scaled(theirs, w, h)
+            share_ours, share_ref = covered(ours[2], ref), covered(ref, ours[2])
             ok = share_ours >= NEEDED and share_ref >= NEEDED
             failed += 0 if ok else 1
-            print("%s: %.1f%% of ours near the reference, %.1f%% of the reference near ours: %s" %
-                  (name, share_ours * 100, share_ref * 100, "ok" if ok else "DIFFERENT"))
+            print("%s: %.1f%% of our drawn pixels within a pixel of LibreCAD's, %.1f%% of LibreCAD's within a "
+                  "pixel of ours (%d x %d drawn): %s" % (name, share_ours * 100, share_ref * 100, w, h,
+                                                        "ok" if ok else "DIFFERENT"))
     return 1 if failed else 0
 
 

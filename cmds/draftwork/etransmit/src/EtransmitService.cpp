@@ -1,0 +1,5 @@
+#include "EtransmitService.h"
+
+#include "ModuleRegistry.h"
+
+DW_DEFINE_SERVICE(L"IHxEtransmitService", CHxEtransmitSeviceImp, kStartServices, kUnloadServices)
