@@ -12,6 +12,7 @@
 #include "hxmdCommandTable.h"
 #include "hxmdDialogTemplates.h"
 #include "hxmdInplaceTextEditor.h"
+#include "hxmdOle.h"
 #include "hxmdOptions.h"
 #include "hxmdSlide.h"
 #include "hxmdTableEditor.h"
@@ -67,6 +68,7 @@ void* hxmdResourceModuleOfDllMain() { return g_resourceOverride; }
 void hxmdLoadStep() {
   registerCommandTable();
   hxmdRegisterDialogTemplates();
+  hxmdAttachOleDoubleClick();
   CLmSystem* sys = CLmSystem::instance();
   if (!sys) return;
   // In-place text editor, unless another module installed one.
@@ -121,6 +123,7 @@ void hxmdUnloadStep() {
       }
     }
   }
+  hxmdDetachOleDoubleClick();
   hxmdUnregisterDialogTemplates();
   removeCommandTable();
 }

@@ -5,6 +5,7 @@
 #include "Db3dPolyline.h"
 #include "DbArc.h"
 #include "DbRasterImage.h"
+#include "DbOle2Frame.h"
 #include "DbRegion.h"
 #include "DbViewport.h"
 #include "DbFcf.h"
@@ -94,6 +95,7 @@ void oddbInitClasses() {
   OdDbRasterImageDef::rxInit();
   OdDbRasterImage::rxInit();
   OdDbRasterImageDefReactor::rxInit();
+  OdDbOle2Frame::rxInit();
   OdDbModelerGeometryEntity::rxInit();
   OdDbRegion::rxInit();
   OdDb3dSolid::rxInit();
