@@ -15,6 +15,7 @@
 
 class OdDbDatabase;
 class HxEdInputPointManager;
+class HxApEditorContext;
 class HxApDocument;
 
 namespace HxAp {
@@ -56,6 +57,8 @@ class HxApDocument {
   bool isQuiescent() const { return m_locks.empty(); }
 
   HxEdInputPointManager* inputPointManager() const { return m_inputPoints.get(); }
+  // The editor state commands share for this document.
+  HxApEditorContext* editorContext() const { return m_editorContext.get(); }
 
   // Named values that live as long as the document (the editor state's
   // store); the document owns nothing through them.
@@ -79,6 +82,7 @@ class HxApDocument {
   SaveFormat m_saveFormat = kNative;
   std::vector<Lock> m_locks;
   std::unique_ptr<HxEdInputPointManager> m_inputPoints;
+  std::unique_ptr<HxApEditorContext> m_editorContext;
   std::map<std::wstring, void*> m_userData;
 };
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,7 @@ bool echoOn();
 
 // Runs a command found by name: undo group, lock, reactors, CMDACTIVE.
 int runCommandByName(const std::wstring& name, bool transparent);
+// The global names of the commands UNDEFINE took away.
+std::set<std::wstring>& undefinedCommands();
 
 }  // namespace hxed

@@ -17,6 +17,11 @@ int hxuiDisplayDpi();
 // every message box of the headless session is (see HxUiAnswers.h).
 int HxUiMessageBox(LPCWSTR caption, LPCWSTR text, UINT type = MB_OK);
 
+// The host's named images ("LAYERS", "DEFAULTICON" ...) from a module's
+// resources (null: the host's own), small or large: an icon or a bitmap
+// comes back. The console has no images: false, both left null.
+bool hxadLoadImage(LPCWSTR module, LPCWSTR name, bool small, HICON* icon, HBITMAP* bitmap);
+
 // Called by every module that uses the library when it is attached.
 void InitHxUiDLL();
 

@@ -132,8 +132,8 @@ class OdDbDatabase : public OdRxObject {
   // ---- standard records and spaces
   OdDbObjectId getModelSpaceId() const;
   OdDbObjectId getPaperSpaceId() const;
-  // Model space when TILEMODE is 1 or the paper viewport is active, else
-  // the paper space of the current layout.
+  // Model space when TILEMODE is 1 or a floating viewport is the layout's
+  // active viewport, else the paper space of the current layout.
   OdDbObjectId currentSpaceId() const;
   OdDbObjectId currentLayoutId() const;
   OdResult setCurrentLayout(const OdString& layoutName);

@@ -5,6 +5,7 @@
 #include "Db3dPolyline.h"
 #include "DbArc.h"
 #include "DbRasterImage.h"
+#include "DbOle2Frame.h"
 #include "DbRegion.h"
 #include "DbViewport.h"
 #include "DbFcf.h"
@@ -30,6 +31,7 @@
 #include "DbDimStyleTable.h"
 #include "DbEllipse.h"
 #include "DbGroup.h"
+#include "DbLSComponents.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
 #include "DbLayerTable.h"
@@ -93,6 +95,7 @@ void oddbInitClasses() {
   OdDbRasterImageDef::rxInit();
   OdDbRasterImage::rxInit();
   OdDbRasterImageDefReactor::rxInit();
+  OdDbOle2Frame::rxInit();
   OdDbModelerGeometryEntity::rxInit();
   OdDbRegion::rxInit();
   OdDb3dSolid::rxInit();
@@ -144,6 +147,8 @@ void oddbInitClasses() {
   OdDbXrecord::rxInit();
   OdDbGroupIterator::rxInit();
   OdDbGroup::rxInit();
+  OdDbLSComponent::rxInit();
+  OdDbLSSymbolComponent::rxInit();
   OdDbMlineStyle::rxInit();
   OdDbPlotSettings::rxInit();
   OdDbLayout::rxInit();
