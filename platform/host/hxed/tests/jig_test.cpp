@@ -126,6 +126,37 @@ TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
   EXPECT_EQ(jig.text, OdString(L"two words"));
 }
 
+// The extended distance: a point answer gives its point and the flag, a
+// typed distance the base point and no flag.
+TEST_F(JigTest, ExtendedDistanceTellsPointFromTypedValue) {
+  struct DistExJig : public HxEdJig {
+    OdGePoint3d base{1, 1, 0}, point;
+    double value = 0;
+    bool given = false;
+    DragStatus sampler() override { return acquireDistEx(value, base, point, given); }
+  };
+  struct Case {
+    const wchar_t* answer;
+    double value;
+    bool given;
+    double x, y;
+  } cases[] = {
+      {L"4,5", 5, true, 4, 5},
+      {L"2.5", 2.5, false, 1, 1},
+      {L"-3", -3, false, 1, 1},
+      {L"1,-2", 3, true, 1, -2},
+  };
+  for (const auto& c : cases) {
+    DistExJig jig;
+    hxedQueueAnswer(c.answer);
+    EXPECT_EQ(jig.drag(), HxEdJig::kNormal) << c.answer;
+    EXPECT_NEAR(jig.value, c.value, 1e-12) << c.answer;
+    EXPECT_EQ(jig.given, c.given) << c.answer;
+    EXPECT_NEAR(jig.point.x, c.x, 1e-12) << c.answer;
+    EXPECT_NEAR(jig.point.y, c.y, 1e-12) << c.answer;
+  }
+}
+
 // Commands compare drag results with the numbers the host answers.
 TEST(JigStatus, NumbersCommandsRelyOn) {
   const std::pair<int, int> cases[] = {{HxEdJig::kNormal, 0},   {HxEdJig::kNull, -1},     {HxEdJig::kOther, -3},
