@@ -100,6 +100,11 @@ class HxEdJig : public OdRxObject {
   // when null) and answers its id.
   OdDbObjectId append(OdDbDatabase* database = nullptr, bool doClose = true);
 
+ protected:
+  // For a sampler that refuses the answer it read: the next acquisition
+  // of the sample reads a new answer.
+  void readNextAnswer() { m_sampleRead = false; }
+
  private:
   enum Kind { kPointKind, kDistKind, kAngleKind, kStringKind };
   DragStatus acquire(Kind kind, const OdGePoint3d* base, double* value, OdGePoint3d* point, OdString* text);
