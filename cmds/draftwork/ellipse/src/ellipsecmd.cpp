@@ -85,10 +85,10 @@ int EllipseRun::ellipseEntry() {
     hxedInitGet(513, ResKeyword(25000, L"Center Centre Isocircle Arc _Center Centre Isocircle Arc").load());
   else
     hxedInitGet(513, ResKeyword(25001, L"Center Centre Arc _Center Centre Arc").load());
-  const wchar_t* prompt = m_iso ? ResText(24222, L"\n指定椭圆轴的端点或 [圆弧(A)/中心点(C)/等轴测圆(I)]: ").load()
-                                : ResText(24205, L"\n指定椭圆的轴端点或[圆弧(A)/中心点(C)]: ").load();
+  const std::wstring prompt = m_iso ? ResText(24222, L"\n指定椭圆轴的端点或 [圆弧(A)/中心点(C)/等轴测圆(I)]: ").load()
+                                    : ResText(24205, L"\n指定椭圆的轴端点或[圆弧(A)/中心点(C)]: ").load();
   ads_point p = {0, 0, 0};
-  const int status = hxedGetPoint(nullptr, prompt, p);
+  const int status = hxedGetPoint(nullptr, prompt.c_str(), p);
   if (status == RTNORM) return axisMethod(toWcs(OdGePoint3d(p[0], p[1], p[2])), false);
   if (status != RTKWORD) return status;
   wchar_t keyword[260] = {0};
@@ -111,10 +111,10 @@ int EllipseRun::arcEntry() {
     hxedInitGet(513, ResKeyword(25002, L"Center Centre Isocircle _Center Centre Isocircle").load());
   else
     hxedInitGet(513, ResKeyword(25003, L"Center Centre_Center Centre").load());
-  const wchar_t* prompt = m_iso ? ResText(24223, L"\n指定椭圆弧的轴端点或 [中心点(C)/等轴测圆(I)]: ").load()
-                                : ResText(24213, L"\n指定椭圆弧的轴端点或 [中心点(C)]: ").load();
+  const std::wstring prompt = m_iso ? ResText(24223, L"\n指定椭圆弧的轴端点或 [中心点(C)/等轴测圆(I)]: ").load()
+                                    : ResText(24213, L"\n指定椭圆弧的轴端点或 [中心点(C)]: ").load();
   ads_point p = {0, 0, 0};
-  const int status = hxedGetPoint(nullptr, prompt, p);
+  const int status = hxedGetPoint(nullptr, prompt.c_str(), p);
   if (status == RTNORM) return axisMethod(toWcs(OdGePoint3d(p[0], p[1], p[2])), true);
   if (status != RTKWORD) return status;
   wchar_t keyword[260] = {0};
@@ -162,16 +162,16 @@ int EllipseRun::axisMethod(const OdGePoint3d& first, bool arc) {
 
 int EllipseRun::centreMethod(const OdGePoint3d& centre, bool arc) {
   CHxCenterEllipseCmdJig jig(centre);
-  const wchar_t* prompt = ResText(24210, L"\n指定轴的端点: ").load();
+  const std::wstring prompt = ResText(24210, L"\n指定轴的端点: ").load();
   if (dynMode() > 0) {
-    jig.setDispPrompt(L"%s", prompt);
+    jig.setDispPrompt(L"%s", prompt.c_str());
     if (jig.drag() != HxEdJig::kNormal) return RTNORM;
   } else {
     hxedInitGet(1, nullptr);
     const OdGePoint3d c = toUcs(centre);
     const ads_point base = {c.x, c.y, c.z};
     ads_point p = {0, 0, 0};
-    if (hxedGetPoint(base, prompt, p) != RTNORM) return RTNORM;
+    if (hxedGetPoint(base, prompt.c_str(), p) != RTNORM) return RTNORM;
     OdGePoint3d point(p[0], p[1], c.z);
     jig.m_firstAxis = toWcs(point);
     jig.update();

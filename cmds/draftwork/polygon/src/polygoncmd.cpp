@@ -245,8 +245,9 @@ int CHxPolygonCmd::execute() {
 
   // The number of sides.
   short sides = readShort(L"POLYSIDES", 4);
-  const wchar_t* sidesText = ResText(20323, L"输入边的数目 ").load();
-  std::wstring prompt = odFormatWide(L"%s<%d>: ", sidesText, int(sides));
+  // Kept: the loaded text lives only as long as its ResText.
+  const std::wstring sidesText = ResText(20323, L"输入边的数目 ").load();
+  std::wstring prompt = odFormatWide(L"%s<%d>: ", sidesText.c_str(), int(sides));
   for (;;) {
     hxedInitGet(128, nullptr);
     int n = 0;
@@ -259,7 +260,7 @@ int CHxPolygonCmd::execute() {
     }
     hxutPrintf(L"%s", ResText(20324, L"\n需要 3 和 1024 之间的整数.").load());
     hxedTerminalLsp(0);
-    prompt = odFormatWide(L"\n%s<%d>: ", sidesText, int(sides));
+    prompt = odFormatWide(L"\n%s<%d>: ", sidesText.c_str(), int(sides));
   }
   hxedSetVarI(L"POLYSIDES", sides);
 
