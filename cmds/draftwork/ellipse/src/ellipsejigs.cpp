@@ -13,7 +13,7 @@
 #include "GePoint2d.h"
 #include "HxApDocManager.h"
 #include "ResText.h"
-#include "SharedFormat.h"
+#include "MeasureServices.h"
 #include "hxdbUcs.h"
 #include "hxed.h"
 #include "hxedViewPixels.h"

@@ -12,7 +12,7 @@
 #include "EdVarHelpers.h"
 #include "HxApDocManager.h"
 #include "ResText.h"
-#include "SharedFormat.h"
+#include "MeasureServices.h"
 #include "hxdbUcs.h"
 #include "hxdbUnits.h"
 #include "hxed.h"

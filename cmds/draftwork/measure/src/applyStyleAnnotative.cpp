@@ -1,4 +1,4 @@
-#include "SharedFormat.h"
+#include "MeasureServices.h"
 
 #include "DbAnnotationScale.h"
 #include "DbDatabase.h"

@@ -1,4 +1,4 @@
-#include "SharedFormat.h"
+#include "MeasureServices.h"
 
 #include "hxdbUnits.h"
 
