@@ -140,6 +140,16 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
       return kNormal;
     case kPointKind: {
       double p[3];
+      // A typed distance with a base point is a direct distance along the
+      // cursor; the console has no cursor, so only 0 (the base point
+      // itself) has a place.
+      double direct = 0;
+      if (base && !(m_controls & kDisableDirectDistanceInput) && hxParseDistance(a.text, units.lunits, direct) &&
+          direct == 0) {
+        *point = *base;
+        report(b);
+        return kNormal;
+      }
       int r = readPointAnswer(a, base ? b : nullptr, m_prompt.str(), p, !(m_controls & kDontUpdateLastPoint));
       if (r == RTNORM) {
         toWcs(p, *point);

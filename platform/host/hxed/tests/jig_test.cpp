@@ -89,6 +89,34 @@ TEST_F(JigTest, EnterIsRefusedUnlessAcceptedAndBadTextAsksAgain) {
   EXPECT_NE(out.find(L"Point or option keyword required."), std::wstring::npos);
 }
 
+// A typed 0 at a point prompt with a base point is the base point (a
+// direct distance of nothing); other numbers, no base point or direct
+// distance turned off leave it a bad answer, and the next one is read.
+TEST_F(JigTest, DirectDistanceZeroIsTheBasePoint) {
+  struct Case {
+    bool useBase;
+    int controls;
+    const wchar_t* answer;
+    double x;
+  } cases[] = {
+      {true, 0, L"0", 2},
+      {true, 0, L"0.000", 2},
+      {true, 0, L"5", 7},
+      {false, 0, L"0", 7},
+      {true, HxEdJig::kDisableDirectDistanceInput, L"0", 7},
+  };
+  for (const auto& c : cases) {
+    TestJig jig;
+    jig.useBase = c.useBase;
+    jig.base = OdGePoint3d(2, 3, 0);
+    jig.setUserInputControls(c.controls);
+    hxedQueueText(std::wstring(c.answer) + L"\n7,8\n");
+    EXPECT_EQ(jig.drag(), HxEdJig::kNormal) << c.answer;
+    EXPECT_DOUBLE_EQ(jig.point.x, c.x) << c.answer;
+    hxedClearInput();
+  }
+}
+
 TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
   TestJig jig;
   jig.mode = TestJig::kPointThenText;
