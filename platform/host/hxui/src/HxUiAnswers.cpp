@@ -300,7 +300,9 @@ void hxuiInstallHostAnswers() {
 
 namespace {
 // Every session of the host answers its dialogs from its input.
+// A library unloaded with the module that brought it leaves no hook behind.
 struct HostAnswersAtSessionStart {
   HostAnswersAtSessionStart() { hxedAddSessionStartHook(&hxuiInstallHostAnswers); }
+  ~HostAnswersAtSessionStart() { hxedRemoveSessionStartHook(&hxuiInstallHostAnswers); }
 } g_hostAnswersAtSessionStart;
 }  // namespace
