@@ -170,6 +170,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Region", 63009},       {L"SELECTSIMILAR", 63024}, {L"Group", 64410},     {L"EDITTABLECELL", 64657},
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
+      {L"BREAK", 63029},        {L"SOLID", 63086},         {L"TRACE", 63087},         {L"LEADER", 63143},
+      {L"DIMLEADER", 63144},    {L"AREA", 63200},          {L"TOLERANCE", 63240},     {L"Measure", 63260},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

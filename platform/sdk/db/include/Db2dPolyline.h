@@ -57,6 +57,10 @@ class OdDb2dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   void getOwnedIds(OdDbObjectIdArray& ids) const override;
 
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;
+  // Pieces of the same kind, split at curve parameters (vertex i at i);
+  // a spline-fit polyline gives splines.
+  using OdDbCurve::getSplitCurves;
+  OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   // Draws its widths as filled bands where it has any (else the pieces it
