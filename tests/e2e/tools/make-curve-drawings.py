@@ -23,6 +23,8 @@ CASES = [
     "break-closed-polyline-from-start",
     "break-block-refused",
     "break-trace",
+    "measure-points",
+    "measure-blocks-aligned",
 ]
 
 
