@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Writes the start drawing of the BREAK and AREA golden cases with ezdxf
-(an independent writer): one drawing of well separated curves, copied into
-every case folder named below. Run it again after changing it.
+"""Writes the start drawings of the BREAK, MEASURE and AREA golden cases
+with ezdxf (an independent writer): one drawing of well separated curves
+and one of closed shapes, copied into every case folder named below. Run
+it again after changing it.
 
 usage: tools/make-curve-drawings.py   (from tests/e2e)
 """
@@ -52,14 +53,42 @@ def curves():
     return doc
 
 
-def main():
-    doc = curves()
-    for case in CASES:
+AREA_CASES = [
+    "area-object-circle",
+    "area-objects-add-subtract",
+    "area-points",
+    "area-points-add-mode",
+    "area-architectural-units",
+    "area-polyline-width",
+]
+
+
+def shapes():
+    """Closed light-weight polylines of area 100, 20 and 144 (12 by 12), a
+    circle of radius 1, a line, and an open polyline with width."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True)
+    msp.add_lwpolyline([(20, 0), (24, 0), (24, 5), (20, 5)], close=True)
+    msp.add_circle((40, 0), 1)
+    msp.add_line((50, 0), (60, 0))
+    msp.add_lwpolyline([(70, 0), (76, 0), (76, 2)], dxfattribs={"const_width": 0.5})
+    msp.add_lwpolyline([(0, 20), (12, 20), (12, 32), (0, 32)], close=True)
+    return doc
+
+
+def write(doc, cases):
+    for case in cases:
         folder = os.path.join(HERE, "..", case)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, "drawing.dxf")
         doc.saveas(path)
         print("wrote", os.path.relpath(path))
+
+
+def main():
+    write(curves(), CASES)
+    write(shapes(), AREA_CASES)
 
 
 if __name__ == "__main__":
