@@ -172,6 +172,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
       {L"Ellipse", 63073},      {L"ARC", 63074},           {L"XLine", 63076},         {L"Rectang", 63077},
       {L"Rectangle", 63078},    {L"SPline", 63135},        {L"Polygon", 63183},
+      {L"BREAK", 63029},        {L"SOLID", 63086},         {L"TRACE", 63087},         {L"LEADER", 63143},
+      {L"DIMLEADER", 63144},    {L"AREA", 63200},          {L"TOLERANCE", 63240},     {L"Measure", 63260},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

@@ -38,6 +38,10 @@ class OdDb3dPolyline : public OdDbCurve, public OdDbSequenceOwner {
   // A spline-fit polyline gives the B-spline of its frame (quadratic or
   // cubic, closed when the polyline is); others as every curve.
   OdResult getSpline(OdDbSplinePtr& spline) const override;
+  // Pieces of the same kind, split at curve parameters (vertex i at i);
+  // a spline-fit polyline gives splines.
+  using OdDbCurve::getSplitCurves;
+  OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;

@@ -269,8 +269,13 @@ OdResult OdDbCurve::getSplitCurves(const OdGeDoubleArray& paramsIn, OdRxObjectPt
   getStartParam(start);
   getEndParam(end);
   std::vector<double> params;
-  for (double p : paramsIn)
-    if (p > start + 1e-10 && p < end - 1e-10) params.push_back(p);
+  // On a closed curve the start (and the end, the same point) is a split
+  // point like any other: the pieces run from it.
+  const bool closed = isClosed();
+  for (double p : paramsIn) {
+    if (closed && (std::fabs(p - start) <= 1e-10 || std::fabs(p - end) <= 1e-10)) params.push_back(start);
+    else if (p > start + 1e-10 && p < end - 1e-10) params.push_back(p);
+  }
   std::sort(params.begin(), params.end());
   params.erase(std::unique(params.begin(), params.end(), [](double a, double b) { return std::fabs(a - b) < 1e-10; }),
                params.end());
