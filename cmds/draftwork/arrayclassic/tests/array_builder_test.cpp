@@ -122,8 +122,11 @@ TEST_F(ArrayBuilderTest, PolarRotatedTurnsTheCopies) {
   auto got = lineStarts();
   EXPECT_EQ(got, (std::vector<std::pair<double, double>>{{-10, 0}, {0, -10}, {0, 10}, {10, 0}}));
   // Turned with the position: the copy at 90 degrees runs along +Y.
-  for (const auto& l : lines())
-    if (std::fabs(l->startPoint().y - 10) < 1e-9) EXPECT_NEAR(l->endPoint().y, 11, 1e-9);
+  for (const auto& l : lines()) {
+    if (std::fabs(l->startPoint().y - 10) < 1e-9) {
+      EXPECT_NEAR(l->endPoint().y, 11, 1e-9);
+    }
+  }
 }
 
 TEST_F(ArrayBuilderTest, PolarTranslatedKeepsTheOrientationAndUsesTheStartPoint) {

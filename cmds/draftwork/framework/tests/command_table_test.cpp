@@ -171,7 +171,7 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
       {L"Ray", 63072},          {L"POINT", 63079},         {L"SKETCH", 63191},        {L"3DALIGN", 63209},
-      {L"3DARRAY", 63229},      {L"ALIGN", 63291},
+      {L"3DARRAY", 63229},      {L"ALIGN", 63291},         {L"LIST", 63238},          {L"TIME", 63190},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
@@ -182,8 +182,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
   }
   // The ids the commands' own descriptions give, which the free range must
   // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH, RAY, POINT, SKETCH,
-  // 3DALIGN, 3DARRAY, ALIGN.
-  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291})
+  // 3DALIGN, 3DARRAY, ALIGN, LIST, TIME.
+  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291, 63238, 63190})
     for (size_t i = 0; i < n; ++i) {
       if (named.count(rows[i].globalName) && named.at(rows[i].globalName) == id) continue;  // its own
       EXPECT_NE(rows[i].localNameId, id) << OdString(rows[i].globalName).utf8();
