@@ -174,6 +174,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Rectangle", 63078},    {L"SPline", 63135},        {L"Polygon", 63183},
       {L"BREAK", 63029},        {L"SOLID", 63086},         {L"TRACE", 63087},         {L"LEADER", 63143},
       {L"DIMLEADER", 63144},    {L"AREA", 63200},          {L"TOLERANCE", 63240},     {L"Measure", 63260},
+      {L"Ray", 63072},          {L"POINT", 63079},         {L"SKETCH", 63191},        {L"3DALIGN", 63209},
+      {L"3DARRAY", 63229},      {L"ALIGN", 63291},         {L"LIST", 63238},          {L"TIME", 63190},
+      {L"PLAN", 63138},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
@@ -183,8 +186,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
     EXPECT_EQ(rows[i].localNameId, expected) << OdString(rows[i].globalName).utf8();
   }
   // The ids the commands' own descriptions give, which the free range must
-  // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH.
-  for (int id : {63030, 63041, 63306, 63025, 63196})
+  // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH, RAY, POINT, SKETCH,
+  // 3DALIGN, 3DARRAY, ALIGN, LIST, TIME, PLAN.
+  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291, 63238, 63190, 63138})
     for (size_t i = 0; i < n; ++i) {
       if (named.count(rows[i].globalName) && named.at(rows[i].globalName) == id) continue;  // its own
       EXPECT_NE(rows[i].localNameId, id) << OdString(rows[i].globalName).utf8();

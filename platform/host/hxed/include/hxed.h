@@ -39,6 +39,13 @@ int hxedAlert(const wchar_t* text);
 int hxedTextScr();
 int hxedGraphScr();
 
+// Long listings: with page mode on, output is shown a page at a time (the
+// console shows it all); hxedListCancelled answers true once the user
+// ended the listing (the break key) and until page mode is switched off.
+int hxedSetPrintfPageMode(bool on);
+bool hxedPrintfPageMode();
+bool hxedListCancelled();
+
 // Where command-line output goes: standard output (UTF-8) by default; the
 // console and tests may route it elsewhere. Returns the previous sink.
 typedef std::function<void(const std::wstring&)> HxOutputSink;

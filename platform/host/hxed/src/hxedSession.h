@@ -24,7 +24,7 @@ struct QueuedAnswer {
 };
 
 // Modifier prefixes a script writes in front of an answer.
-enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8 };
+enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8, kModMiddle = 16 };
 
 struct ReadAnswer {
   bool cancelled = false;     // "^C" or no input left
@@ -47,6 +47,7 @@ struct Session {
   bool breakPending = false;     // hxedUsrBrk
   int consecutiveEofCancels = 0;
   bool inputRanOut = false;      // a prompt found no answer left
+  bool middleHeld = false;       // hxedGrRead reported the middle button down
 
   // Commands.
   struct Running {

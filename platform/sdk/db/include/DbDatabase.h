@@ -389,3 +389,6 @@ double oddbGetUnitsConversion(OdDb::UnitsValue from, OdDb::UnitsValue to);
 // Last and next main entity (model or current paper space) of a database.
 OdDbObjectId oddbEntLast(OdDbDatabase* pDb);
 OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id);
+// Sets the user elapsed timer (TDUSRTIMER, days as a Julian duration); a
+// zero date resets it. eNullObjectPointer without a database.
+OdResult odDbSetTDUSRTIMER(OdDbDatabase* pDb, double julianDays);
