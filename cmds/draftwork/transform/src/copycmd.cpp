@@ -290,7 +290,7 @@ void CHxCopyCmd::copyFromBasePoint(RxSelectSet& selection, const OdGePoint3d& ba
       // mapping also holds attributes and other owned objects, so its order
       // is not the selection's.
       for (const OdDbIdPair& pair : idMap->pairs())
-        if (pair.isCloned() && pair.isPrimary()) restoreCopiedHandles(pair.value(), pair.key());
+        if (pair.isCloned() && pair.isOwnerXlated()) restoreCopiedHandles(pair.value(), pair.key());
     }
   } else if (status == HxEdJig::kNull) {
     OdGeVector3d displacement = basePointAsDisplacement(basePoint);
