@@ -91,3 +91,4 @@ if __name__ == "__main__":
          "copy-displacement-enter")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs")
+    save(mixed(), "erase-window-crossing", "delete-last")
