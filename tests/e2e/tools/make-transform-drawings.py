@@ -84,6 +84,21 @@ def turned_ucs():
     return doc
 
 
+def offset_shapes():
+    """A line, a circle, an arc, a light-weight polyline with an arc
+    segment and a spline, on layer SRC; layer 0 is current."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("SRC", color=2)
+    msp = doc.modelspace()
+    on = {"layer": "SRC"}
+    msp.add_line((0, 0), (10, 0), dxfattribs=on)
+    msp.add_circle((30, 0), 5, dxfattribs=dict(on, thickness=3))
+    msp.add_arc((60, 0), 5, 0, 180, dxfattribs=on)
+    msp.add_lwpolyline([(80, 0, 0, 0, 1), (90, 0), (90, 10)], format="xyseb", dxfattribs=on)
+    msp.add_spline_control_frame([(0, 40), (10, 50), (20, 40), (30, 50)], dxfattribs=on)
+    return doc
+
+
 if __name__ == "__main__":
     save(mixed(), "move-points-displacement-enter")
     save(handles(), "copy-single-keeps-own-handles")
@@ -92,3 +107,5 @@ if __name__ == "__main__":
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs")
     save(mixed(), "erase-window-crossing", "delete-last")
+    save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
+         "offset-both-erase-current-layer", "offset-zero-distance-refused")
