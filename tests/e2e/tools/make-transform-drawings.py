@@ -105,7 +105,7 @@ if __name__ == "__main__":
     save(one_line(), "copy-multiple-measure", "copy-multiple-divide", "copy-divide-count-one",
          "copy-displacement-enter")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
-    save(turned_ucs(), "move-enter-first-point-turned-ucs")
+    save(turned_ucs(), "move-enter-first-point-turned-ucs", "copy-enter-first-point-turned-ucs")
     save(mixed(), "erase-window-crossing", "delete-last")
     save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
          "offset-both-erase-current-layer", "offset-zero-distance-refused")

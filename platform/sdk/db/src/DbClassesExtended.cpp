@@ -4,6 +4,7 @@
 // classes.
 #include "DbAnnotationScale.h"
 #include "DbArcAlignedText.h"
+#include "DbLongTransaction.h"
 #include "DbDimAssoc.h"
 #include "DbEvalWatcher.h"
 #include "DbHostAppServices.h"
@@ -28,6 +29,7 @@ void oddbInitExtendedClasses() {
   OdDbLayoutManager::rxInit();
   OdDbLayoutManagerReactor::rxInit();
   OdDbArcAlignedText::rxInit();
+  OdDbLongTransaction::rxInit();
   static OdStaticRxObject<OdDbEntityHyperlinkPE> s_hyperlinks;
   OdDbObject::desc()->addX(OdDbEntityHyperlinkPE::desc(), &s_hyperlinks);
   oddbInitAnnotationClasses();
