@@ -99,6 +99,15 @@ def offset_shapes():
     return doc
 
 
+def non_planar():
+    """A 3D polyline that leaves its plane and a line above it."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_polyline3d([(0, 0, 0), (10, 0, 0), (10, 10, 5), (0, 10, 0)])
+    msp.add_line((0, 50), (10, 50))
+    return doc
+
+
 if __name__ == "__main__":
     save(mixed(), "move-points-displacement-enter")
     save(handles(), "copy-single-keeps-own-handles")
@@ -109,3 +118,4 @@ if __name__ == "__main__":
     save(mixed(), "erase-window-crossing", "delete-last")
     save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
          "offset-both-erase-current-layer", "offset-zero-distance-refused")
+    save(non_planar(), "offset-non-planar-goes-on")
