@@ -5,6 +5,8 @@
 #include <string>
 
 #include "DbDatabase.h"
+#include "DbRegion.h"
+#include "GeExtents3d.h"
 #include "HxEdTestHost.h"
 #include "HxTestDrawing.h"
 #include "hxdbDrawingState.h"
@@ -55,6 +57,28 @@ TEST_F(Erase, CancelledSelectionErasesNothingAndKeepsTheLastList) {
   lmdbGetCommandEraseEntity(stored);
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0], a);
+}
+
+// A face of a solid picked with Ctrl is refused with the modelling
+// message and the solid stays; the solid picked plainly is erased.
+TEST_F(Erase, FacePickedOnASolidIsRefused) {
+  HxTestDrawing d(db());
+  OdSmartPtr<OdDb3dSolid> box = OdDb3dSolid::createObject();
+  ASSERT_EQ(box->createBox(10, 10, 10), eOk);
+  OdGeExtents3d ext;
+  ASSERT_EQ(box->getGeomExtents(ext), eOk);
+  OdDbObjectId id = d.add(box);
+  box.release();
+  // On the outline of the box seen from above.
+  const std::wstring pick = std::to_wstring(ext.maxPoint().x) + L"," +
+                            std::to_wstring((ext.minPoint().y + ext.maxPoint().y) / 2);
+  HxEdRunResult r = host.run(L"ERASE", {L"{ctrl}" + pick, L""});
+  EXPECT_NE(r.transcript.find(L"建模操作错误:\n     不可填充的间距。"), std::wstring::npos)
+      << OdString(r.transcript.c_str()).utf8();
+  EXPECT_FALSE(id.isErased());
+  r = host.run(L"ERASE", {pick, L""});
+  EXPECT_EQ(r.transcript.find(L"建模操作错误"), std::wstring::npos);
+  EXPECT_TRUE(id.isErased());
 }
 
 }  // namespace
