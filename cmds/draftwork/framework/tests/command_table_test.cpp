@@ -177,6 +177,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Ray", 63072},          {L"POINT", 63079},         {L"SKETCH", 63191},        {L"3DALIGN", 63209},
       {L"3DARRAY", 63229},      {L"ALIGN", 63291},         {L"LIST", 63238},          {L"TIME", 63190},
       {L"PLAN", 63138},
+      {L"COPY", 63028},         {L"MOVE", 63032},          {L"OFFSET", 63053},        {L"Erase", 63181},
+      {L"Delete", 63182},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

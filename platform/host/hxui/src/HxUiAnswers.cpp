@@ -299,8 +299,9 @@ void hxuiInstallHostAnswers() {
 }
 
 namespace {
-// Every session of the host answers its dialogs from its input.
-// A library unloaded with the module that brought it leaves no hook behind.
+// Every session of the host answers its dialogs from its input. The hook
+// goes with the library: a host that unloads it (with the module that
+// brought it) must not call into it at its next session.
 struct HostAnswersAtSessionStart {
   HostAnswersAtSessionStart() { hxedAddSessionStartHook(&hxuiInstallHostAnswers); }
   ~HostAnswersAtSessionStart() { hxedRemoveSessionStartHook(&hxuiInstallHostAnswers); }

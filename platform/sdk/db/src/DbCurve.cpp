@@ -12,6 +12,7 @@
 #include "DbLine.h"
 #include "DbSpline.h"
 #include "GeCircArc3d.h"
+#include "GeCompositeCurve3d.h"
 #include "GeCurveCurveInt3d.h"
 #include "GeEllipArc3d.h"
 #include "GeExtents3d.h"
@@ -388,6 +389,10 @@ OdResult OdDbCurve::getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const {
 
 OdResult OdDbCurve::setFromOdGeCurve(const OdGeCurve3d&, OdGeVector3d*, const OdGeTol&) { return eNotApplicable; }
 
+// Lines and arcs of one plane as a light-weight polyline; null otherwise.
+OdDbCurvePtr oddbPolylineFromComposite(const OdGeCompositeCurve3d& chain, const OdGeVector3d* normal);
+OdDbCurvePtr oddbPolylineFromPolyline(const OdGeCurve3d& polyline, OdGeVector3d* normal, const OdGeTol& tol);
+
 OdResult OdDbCurve::createFromOdGeCurve(const OdGeCurve3d& geCurve, OdDbCurvePtr& pDbCurve, OdGeVector3d* normal,
                                         const OdGeTol& tol) {
   pDbCurve = nullptr;
@@ -401,6 +406,13 @@ OdResult OdDbCurve::createFromOdGeCurve(const OdGeCurve3d& geCurve, OdDbCurvePtr
     }
     case OdGe::kEllipArc3d: pDbCurve = OdDbEllipse::createObject(); break;
     case OdGe::kNurbCurve3d: pDbCurve = OdDbSpline::createObject(); break;
+    case OdGe::kCompositeCrv3d:
+    case OdGe::kPolyline3d:
+      pDbCurve = geCurve.type() == OdGe::kPolyline3d
+                     ? oddbPolylineFromPolyline(geCurve, normal, tol)
+                     : oddbPolylineFromComposite(static_cast<const OdGeCompositeCurve3d&>(geCurve), normal);
+      if (!pDbCurve.isNull()) return eOk;
+      [[fallthrough]];
     default: {
       std::unique_ptr<OdGeNurbCurve3d> n(geCurve.toNurbs());
       if (!n) return eNotApplicable;
