@@ -57,6 +57,11 @@ class HxApDocument {
 
   HxEdInputPointManager* inputPointManager() const { return m_inputPoints.get(); }
 
+  // The selection-preview mode: on while a command shows a preview of
+  // what it would do to the objects under the cursor.
+  bool isSelectionPreviewOn() const { return m_selectionPreview; }
+  void setSelectionPreviewMode(bool on) { m_selectionPreview = on; }
+
   // Named values that live as long as the document (the editor state's
   // store); the document owns nothing through them.
   void* userData(const wchar_t* key) const;
@@ -80,6 +85,7 @@ class HxApDocument {
   std::vector<Lock> m_locks;
   std::unique_ptr<HxEdInputPointManager> m_inputPoints;
   std::map<std::wstring, void*> m_userData;
+  bool m_selectionPreview = false;
 };
 
 class HxApDocumentIterator {

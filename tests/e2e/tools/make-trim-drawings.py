@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Writes the start drawings of the TRIM and EXTEND golden cases with
+ezdxf (an independent writer). Run it again after changing it.
+
+usage: tools/make-trim-drawings.py   (from tests/e2e)
+"""
+import os
+
+import ezdxf
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def save(doc, case):
+    path = os.path.join(HERE, "..", case, "drawing.dxf")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    doc.saveas(path)
+    print("wrote", os.path.relpath(path))
+
+
+def crossing_lines():
+    """A horizontal line on layer A in colour 3 from 0,0 to 10,0, crossed by
+    two vertical lines at x=4 and x=7."""
+    doc = ezdxf.new("R2010")
+    doc.layers.add("A")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "A", "color": 3})
+    msp.add_line((4, -5), (4, 5))
+    msp.add_line((7, -5), (7, 5))
+    return doc
+
+
+def short_line():
+    """A line from 0,0 to 3,0 on layer A, a vertical boundary at x=7 and a
+    short vertical one at x=12 that the line's extension misses unless the
+    boundary is extended (from y=2 to y=5)."""
+    doc = ezdxf.new("R2010")
+    doc.layers.add("A")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (3, 0), dxfattribs={"layer": "A"})
+    msp.add_line((7, -5), (7, 5))
+    msp.add_line((12, 2), (12, 5))
+    return doc
+
+
+def circle_lines():
+    """A circle of radius 5 at the origin, a line touching it at 5,0, one
+    line through it at x=2 and a second at x=-2."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), 5)
+    msp.add_line((5, -8), (5, 8))
+    msp.add_line((2, -8), (2, 8))
+    msp.add_line((-2, -8), (-2, 8))
+    return doc
+
+
+CASES = {
+    "trim-line-one-edge": crossing_lines,
+    "trim-line-between-edges": crossing_lines,
+    "trim-all-edges-fence": crossing_lines,
+    "trim-crossing-erase-undo": crossing_lines,
+    "extend-line-to-edge": short_line,
+    "extend-implied-edge": short_line,
+    "trim-circle-once-twice": circle_lines,
+}
+
+if __name__ == "__main__":
+    for case, make in CASES.items():
+        save(make(), case)
