@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the TRIM and EXTEND golden cases with
+"""Writes the start drawings of the TRIM, EXTEND and LENGTHEN golden cases with
 ezdxf (an independent writer). Run it again after changing it.
 
 usage: tools/make-trim-drawings.py   (from tests/e2e)
@@ -55,6 +55,18 @@ def circle_lines():
     return doc
 
 
+def lengthen_mix():
+    """A line from 0,0 to 10,0; an arc of radius 10 about 0,20 from 0 to 90
+    degrees; a light-weight polyline from 30,0 to 40,0 and on by a half
+    circle (bulge 1) to 40,10."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_arc((0, 20), 10, 0, 90)
+    msp.add_lwpolyline([(30, 0, 0), (40, 0, 1), (40, 10, 0)], format="xyb")
+    return doc
+
+
 CASES = {
     "trim-line-one-edge": crossing_lines,
     "trim-line-between-edges": crossing_lines,
@@ -63,6 +75,9 @@ CASES = {
     "extend-line-to-edge": short_line,
     "extend-implied-edge": short_line,
     "trim-circle-once-twice": circle_lines,
+    "lengthen-report-delta-undo": lengthen_mix,
+    "lengthen-percent-total-angle": lengthen_mix,
+    "lengthen-polyline-dynamic": lengthen_mix,
 }
 
 if __name__ == "__main__":
