@@ -67,6 +67,24 @@ def lengthen_mix():
     return doc
 
 
+def block_edge():
+    """Block EDGE holds a vertical line from 0,-5 to 0,5, inserted at 4,0
+    and at 8,0 (world lines at x=4 and x=8); a horizontal line from 0,0
+    to 10,0 on the locked layer LOCKED; a line from 0,3 to 2,3 for
+    BEXTEND; a line from 3,2 to 6,2 across the block line."""
+    doc = ezdxf.new("R2010")
+    doc.layers.add("LOCKED").lock()
+    block = doc.blocks.new("EDGE")
+    block.add_line((0, -5), (0, 5))
+    msp = doc.modelspace()
+    msp.add_blockref("EDGE", (4, 0))
+    msp.add_blockref("EDGE", (8, 0))
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "LOCKED"})
+    msp.add_line((0, 3), (2, 3))
+    msp.add_line((3, 2), (6, 2))
+    return doc
+
+
 CASES = {
     "trim-line-one-edge": crossing_lines,
     "trim-line-between-edges": crossing_lines,
@@ -75,6 +93,8 @@ CASES = {
     "extend-line-to-edge": short_line,
     "extend-implied-edge": short_line,
     "trim-circle-once-twice": circle_lines,
+    "btrim-block-edge-locked-layer": block_edge,
+    "bextend-block-edge-shift": block_edge,
     "lengthen-report-delta-undo": lengthen_mix,
     "lengthen-percent-total-angle": lengthen_mix,
     "lengthen-polyline-dynamic": lengthen_mix,
