@@ -179,6 +179,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"PLAN", 63138},
       {L"COPY", 63028},         {L"MOVE", 63032},          {L"OFFSET", 63053},        {L"Erase", 63181},
       {L"Delete", 63182},
+      {L"Trim", 63131},         {L"Extend", 63132},        {L"Lengthen", 63060},      {L"BExtend", 63133},
+      {L"BTrim", 63134},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

@@ -60,6 +60,11 @@ class HxApDocument {
   // The editor state commands share for this document.
   HxApEditorContext* editorContext() const { return m_editorContext.get(); }
 
+  // The selection-preview mode: on while a command shows a preview of
+  // what it would do to the objects under the cursor.
+  bool isSelectionPreviewOn() const { return m_selectionPreview; }
+  void setSelectionPreviewMode(bool on) { m_selectionPreview = on; }
+
   // Named values that live as long as the document (the editor state's
   // store); the document owns nothing through them.
   void* userData(const wchar_t* key) const;
@@ -84,6 +89,7 @@ class HxApDocument {
   std::unique_ptr<HxEdInputPointManager> m_inputPoints;
   std::unique_ptr<HxApEditorContext> m_editorContext;
   std::map<std::wstring, void*> m_userData;
+  bool m_selectionPreview = false;
 };
 
 class HxApDocumentIterator {

@@ -14,6 +14,7 @@
 #include "resbuf.h"
 
 class HxApDocument;
+class HxSelectionPreview;
 
 // How one member of a set was selected.
 struct HxEdSelEntry {
@@ -66,8 +67,10 @@ class CLmSSGet {
  public:
   // hxedSSGet with option flags: point1 may hold the prompts (":$"),
   // point2 the keywords (":K"). The flags are accepted and recorded.
+  // With a preview, an interactive selection calls it back while it runs
+  // (HxSelectionPreview.h).
   int ssget(const wchar_t* mode, const void* point1, const void* point2, const resbuf* filter, ads_name result,
-            OdUInt32 flags = 0, int reserved1 = 0, int reserved2 = 0);
+            OdUInt32 flags = 0, int reserved1 = 0, int reserved2 = 0, HxSelectionPreview* preview = nullptr);
   unsigned char state() const { return m_state; }
   void setState(unsigned char state) { m_state = state; }
   OdUInt32 lastFlags() const { return m_lastFlags; }

@@ -23,6 +23,7 @@
 #include "HxApDocManager.h"
 #include "HxEdDisplayLog.h"
 #include "HxEdSelection.h"
+#include "HxSelectionPreview.h"
 #include "OdString.h"
 #include "RxClass.h"
 #include "hxed.h"
@@ -522,6 +523,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
       status = RTCAN;
       break;
     }
+    if (hoverAnswer(a, false)) continue;
     if (a.text.empty()) {
       if (!set.empty()) break;
       setErrno(52);
@@ -655,7 +657,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
       // A pick on empty space opens a window: to the right a window, to the
       // left a crossing.
       ads_point c;
-      int r = hxedGetCorner(p, text::kCornerPrompt, c);
+      int r = impliedWindowCorner(p, c);
       if (r == RTCAN) {
         status = RTCAN;
         break;
@@ -748,14 +750,26 @@ int runSsget(const wchar_t* mode, const void* p1, const void* p2, const resbuf* 
 }  // namespace
 
 int CLmSSGet::ssget(const wchar_t* mode, const void* point1, const void* point2, const resbuf* filter,
-                    ads_name result, OdUInt32 flags, int, int) {
+                    ads_name result, OdUInt32 flags, int, int, HxSelectionPreview* preview) {
   m_lastFlags = flags;
+  if (preview) return hxedSSGet(mode, point1, point2, filter, result, preview);
+  PreviewScope none(nullptr);
   return runSsget(mode, point1, point2, filter, result);
 }
 
 int hxedSSGet(const wchar_t* mode, const void* point1, const void* point2, const resbuf* filter, ads_name result) {
+  PreviewScope none(nullptr);
   return runSsget(mode, point1, point2, filter, result);
 }
+
+namespace hxed {
+namespace sel {
+int selectWithActivePreview(const wchar_t* mode, const void* p1, const void* p2, const resbuf* filter,
+                            ads_name result) {
+  return runSsget(mode, p1, p2, filter, result);
+}
+}  // namespace sel
+}  // namespace hxed
 
 namespace {
 resbuf* setList(const std::vector<HxEdSelEntry>& entries) {

@@ -17,6 +17,7 @@
 #include "resbuf.h"
 
 class OdDbEntity;
+class HxSelectionPreview;
 
 namespace hxed {
 
@@ -90,6 +91,31 @@ bool haveSSGetFilters();
 void runAddFilters(int flags, std::vector<HxEdSelEntry>& added, const std::vector<HxEdSelEntry>& current);
 // Tells the filters that a selection method added nothing.
 void runAddFailed(int mode, const std::vector<HxEdSelEntry>& current, const double* pickWcs);
+
+// ---- the selection preview (hxedSelectPreview.cpp) ---------------------------
+
+// Makes a preview the one that hover answers call while the selection of
+// its scope runs (null: none, for nested selections).
+class PreviewScope {
+ public:
+  explicit PreviewScope(HxSelectionPreview* preview);
+  ~PreviewScope();
+  PreviewScope(const PreviewScope&) = delete;
+  PreviewScope& operator=(const PreviewScope&) = delete;
+
+ private:
+  HxSelectionPreview* m_saved;
+};
+// True for a hover answer ("{hover}" point), which selects nothing: the
+// preview is shown for the objects under it (none while an implied window
+// is open) when one is active.
+bool hoverAnswer(const ReadAnswer& a, bool windowOpen);
+// The opposite corner of an implied window; hover answers preview the
+// window while it is open. The input-context reactors hear it as a corner.
+int impliedWindowCorner(const double first[3], double corner[3]);
+// The selection itself, with whatever preview is active (hxedSelect.cpp).
+int selectWithActivePreview(const wchar_t* mode, const void* p1, const void* p2, const resbuf* filter,
+                            ads_name result);
 
 // ---- resets of a new host session ---------------------------------------------
 

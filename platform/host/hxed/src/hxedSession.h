@@ -24,7 +24,7 @@ struct QueuedAnswer {
 };
 
 // Modifier prefixes a script writes in front of an answer.
-enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8, kModMiddle = 16 };
+enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8, kModMiddle = 16, kModHover = 32 };
 
 struct ReadAnswer {
   bool cancelled = false;     // "^C" or no input left

@@ -70,6 +70,7 @@ class OdDbCurve : public OdDbEntity {
                                       const OdGeTol& tol = OdGeContext::gTol);
 
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  using OdDbEntity::intersectWith;
   OdResult intersectWith(const OdDbEntity* pEntity, OdDb::Intersect intType, OdGePoint3dArray& points,
                          OdInt32 thisGsMarker = 0, OdInt32 otherGsMarker = 0) const override;
   using OdDbEntity::getOsnapPoints;

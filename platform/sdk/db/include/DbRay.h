@@ -25,6 +25,15 @@ class OdDbRay : public OdDbCurve {
   OdResult setFromOdGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d* normal = nullptr,
                             const OdGeTol& tol = OdGeContext::gTol) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // Pieces from the start onwards: before the first split point a line
+  // from the base point (of a construction line, a ray pointing back),
+  // between split points lines, after the last a ray.
+  OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const override;
+  using OdDbCurve::getSplitCurves;
+  // A ray's base point moves back along its direction (a parameter below
+  // 0); construction lines have no end to move.
+  OdResult extend(double newParam) override;
+  using OdDbCurve::extend;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;

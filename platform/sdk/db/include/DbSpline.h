@@ -45,6 +45,15 @@ class OdDbSpline : public OdDbCurve {
   OdGeVector3d normal() const { return m_normal; }
   OdInt16 flags() const { return m_flags; }
 
+  // How the spline is defined: by fit points (the control data follows
+  // from them) or by its control points alone.
+  enum SplineType { kFitPoints = 0, kControlPoints = 1 };
+  SplineType type() const { return hasFitData() ? kFitPoints : kControlPoints; }
+  // kControlPoints drops the fit data (the shape stays); kFitPoints gives
+  // a spline without fit data fit points through its points at the
+  // distinct knots, with the end tangents it has there.
+  OdResult setType(SplineType type);
+
   bool isClosed() const override;
   bool isPeriodic() const override { return (m_flags & 2) != 0; }
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;

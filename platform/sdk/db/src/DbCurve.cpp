@@ -282,8 +282,12 @@ OdResult OdDbCurve::getSplitCurves(const OdGeDoubleArray& paramsIn, OdRxObjectPt
                params.end());
   if (params.empty()) return eInvalidInput;
   std::vector<std::pair<double, double>> ranges;
-  if (isClosed()) {
-    // A closed curve opens at the first split point and runs round to it.
+  // A closed circle or ellipse opens at the first split point and runs
+  // round to it; other closed curves (splines, heavy polylines) keep their
+  // start: their first piece runs from the start to the first split point
+  // and their last from the last split point to the end.
+  bool wraps = isClosed() && (g->type() == OdGe::kCircArc3d || g->type() == OdGe::kEllipArc3d);
+  if (wraps) {
     for (size_t i = 0; i + 1 < params.size(); ++i) ranges.emplace_back(params[i], params[i + 1]);
     ranges.emplace_back(params.back(), params.front() + (end - start));
   } else {

@@ -158,7 +158,7 @@ OdResult OdDbPolyline::getLineSegAt(unsigned int i, OdGeLineSeg2d& seg) const {
 OdResult OdDbPolyline::getArcSegAt(unsigned int i, OdGeCircArc2d& arc) const {
   if (segType(i) != kArc) return eInvalidIndex;
   unsigned j = (i + 1) % unsigned(m_verts.size());
-  arc.set(m_verts[i].pt, m_verts[j].pt, m_verts[i].bulge, true);
+  arc.set(m_verts[i].pt, m_verts[j].pt, m_verts[i].bulge, false);  // the bulge form
   return eOk;
 }
 
