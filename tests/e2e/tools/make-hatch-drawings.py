@@ -11,6 +11,14 @@ import ezdxf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The console's view of a new drawing shows x 12 to 408 and y 0 to 297:
+# the internal-point cases draw inside it, as a user picks what is seen.
+X0, Y0 = 100, 100
+
+
+def at(x, y):
+    return (X0 + x, Y0 + y)
+
 
 def save(doc, cases):
     for case in cases:
@@ -23,7 +31,7 @@ def save(doc, cases):
 
 def closed_objects():
     """Two circles and a closed light-weight polyline."""
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2010")
     msp = doc.modelspace()
     msp.add_circle((0, 0), 2)
     msp.add_circle((10, 0), 3)
@@ -33,7 +41,7 @@ def closed_objects():
 
 def triangle_of_lines():
     """Three lines meeting end to end in a triangle."""
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2010")
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0))
     msp.add_line((10, 0), (5, 8))
@@ -43,7 +51,7 @@ def triangle_of_lines():
 
 def collinear_lines():
     """Two lines on one infinite line and nothing else."""
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2010")
     msp = doc.modelspace()
     msp.add_line((0, 0), (5, 0))
     msp.add_line((7, 0), (12, 0))
@@ -51,25 +59,25 @@ def collinear_lines():
 
 
 def square_with_island():
-    """A square of four lines with a circle inside, off centre."""
-    doc = ezdxf.new("R2000")
+    """A square of four lines with a circle inside, in the view."""
+    doc = ezdxf.new("R2010")
     msp = doc.modelspace()
-    pts = [(0, 0), (20, 0), (20, 20), (0, 20)]
+    pts = [at(0, 0), at(20, 0), at(20, 20), at(0, 20)]
     for i in range(4):
         msp.add_line(pts[i], pts[(i + 1) % 4])
-    msp.add_circle((10, 10), 4)
+    msp.add_circle(at(10, 10), 4)
     return doc
 
 
 def gap_chain():
     """An open chain of lines around a square whose last corner misses the
-    first by 0.5."""
-    doc = ezdxf.new("R2000")
+    first by 0.5, in the view."""
+    doc = ezdxf.new("R2010")
     msp = doc.modelspace()
-    msp.add_line((0, 0), (20, 0))
-    msp.add_line((20, 0), (20, 20))
-    msp.add_line((20, 20), (0, 20))
-    msp.add_line((0, 20), (0, 0.5))
+    msp.add_line(at(0, 0), at(20, 0))
+    msp.add_line(at(20, 0), at(20, 20))
+    msp.add_line(at(20, 20), at(0, 20))
+    msp.add_line(at(0, 20), at(0, 0.5))
     return doc
 
 
@@ -78,5 +86,7 @@ if __name__ == "__main__":
     save(triangle_of_lines(), ["region-lines-delobj-erases", "region-lines-delobj-keeps"])
     save(collinear_lines(), ["region-collinear-edges"])
     save(square_with_island(), ["hatch-internal-point-island", "hatch-solid-transparency",
-                                "boundary-polylines", "boundary-no-islands", "hatch-select-objects"])
+                                "boundary-polylines", "boundary-no-islands", "hatch-select-objects",
+                                "hatch-island-style-ignore", "hatch-origin-set", "hatch-draw-boundary",
+                                "hatch-gradient", "bpoly-twice-same-place"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])
