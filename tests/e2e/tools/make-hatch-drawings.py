@@ -88,5 +88,5 @@ if __name__ == "__main__":
     save(square_with_island(), ["hatch-internal-point-island", "hatch-solid-transparency",
                                 "boundary-polylines", "boundary-no-islands", "hatch-select-objects",
                                 "hatch-island-style-ignore", "hatch-origin-set", "hatch-draw-boundary",
-                                "hatch-gradient", "bpoly-twice-same-place"])
+                                "hatch-gradient", "bpoly-twice-same-place", "boundary-regions"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])

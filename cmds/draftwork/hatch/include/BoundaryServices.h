@@ -12,15 +12,8 @@
 #include "OdString.h"
 #include "HatchLoopBuilder.h"
 #include "HatchLoopGeometry.h"
+#include "BoundaryCmds.h"
 #include "RxCommand.h"
 
 // Shows the hatch pattern selection dialog with an initial pattern.
 void showHatchPatternPalette(OdString& pattern);
-// The -BOUNDARY command object: BPOLY without arguments runs it directly.
-class CHxSubBoundaryCmd : public RxCommand {
-  DW_DECLARE_COMMAND(CHxSubBoundaryCmd)
- public:
-  CHxSubBoundaryCmd() = default;
-  const wchar_t* idString() const override { return L"-BOUNDARYCMD"; }
-  int execute() override;
-};

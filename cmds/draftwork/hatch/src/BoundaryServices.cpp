@@ -8,7 +8,3 @@
 
 void showHatchPatternPalette(OdString&) { printCommandNotBuilt(L"HATCH"); }
 
-int CHxSubBoundaryCmd::execute() {
-  printCommandNotBuilt(L"-BOUNDARY");
-  return RTNORM;
-}
