@@ -69,6 +69,16 @@ def square_with_island():
     return doc
 
 
+def polyline_with_island():
+    """A closed light-weight polyline square with a circle inside, in the
+    view."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([at(0, 0), at(20, 0), at(20, 20), at(0, 20)], close=True)
+    msp.add_circle(at(10, 10), 4)
+    return doc
+
+
 def gap_chain():
     """An open chain of lines around a square whose last corner misses the
     first by 0.5, in the view."""
@@ -89,4 +99,5 @@ if __name__ == "__main__":
                                 "boundary-polylines", "boundary-no-islands", "hatch-select-objects",
                                 "hatch-island-style-ignore", "hatch-origin-set", "hatch-draw-boundary",
                                 "hatch-gradient", "bpoly-twice-same-place", "boundary-regions"])
+    save(polyline_with_island(), ["hatch-assoc-follows-vertex", "hatch-assoc-lost-on-erase"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])

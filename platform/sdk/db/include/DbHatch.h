@@ -150,6 +150,7 @@ class OdDbHatch : public OdDbEntity {
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   void getEcs(OdGeMatrix3d& ecs) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void subAddedToDatabase() override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
 
   struct Edge {

@@ -320,7 +320,25 @@ void OdDbHatch::setPatternDefinition(int i, double angle, double bx, double by, 
 }
 
 void OdDbHatch::setHatchStyle(HatchStyle s) { assertWriteEnabled(); m_style = OdInt16(s); }
-void OdDbHatch::setAssociative(bool on) { assertWriteEnabled(); m_associative = on; }
+void OdDbHatch::setAssociative(bool on) {
+  assertWriteEnabled();
+  bool was = m_associative;
+  m_associative = on;
+  if (!isDBRO() || was == on) return;
+  // Boundary objects watch an associative hatch only.
+  OdDbObjectIdArray ids;
+  getAssocObjIds(ids);
+  for (const OdDbObjectId& id : ids) linkBoundary(id, objectId(), on);
+}
+
+void OdDbHatch::subAddedToDatabase() {
+  // Loops given while the hatch was on its own name boundary objects that
+  // could not watch it yet.
+  if (!m_associative) return;
+  OdDbObjectIdArray ids;
+  getAssocObjIds(ids);
+  for (const OdDbObjectId& id : ids) linkBoundary(id, objectId(), true);
+}
 void OdDbHatch::setElevation(double e) { assertWriteEnabled(); m_elevation = e; }
 void OdDbHatch::setNormal(const OdGeVector3d& n) {
   if (n.isZeroLength()) throw OdError(eInvalidInput);
