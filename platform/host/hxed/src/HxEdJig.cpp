@@ -105,7 +105,9 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
       }
       HxKeywordList kl = hxParseKeywordList(m_keywords.c_str());
       int k = kl.match(a.text);
-      if (k >= 0 && k < 9 && kind != kStringKind) {
+      // Keyword k answers kKW1 + k, also past the ninth (long option
+      // lists such as the hatch prompt's use eleven).
+      if (k >= 0 && kind != kStringKind) {
         s.lastInput = kl.globalAt(k);
         return DragStatus(m_sampleStatus = kKW1 + k);
       }

@@ -181,9 +181,10 @@ int runCommandByName(const std::wstring& name, bool transparent) {
     failed = true;
     failure = s.running.back().failure;
   }
-  endCommandScope(r.name, flags);
   const bool cancelled = s.running.back().cancelled;
-  s.running.pop_back();
+  // The end events come inside the command's undo step and document lock:
+  // what reactors change then (associative hatches following their
+  // boundary) is undone with the command.
   if (failed) {
     print(odFormatWide(text::kCommandFailed, r.name.c_str(), failure.c_str()));
     odedEditor()->fire_commandFailed(globalName);
@@ -192,6 +193,8 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   } else {
     odedEditor()->fire_commandEnded(globalName);
   }
+  endCommandScope(r.name, flags);
+  s.running.pop_back();
   if (!transparent) s.lastCommand = r.name;
   return failed ? RTERROR : RTNORM;
 }
@@ -236,11 +239,11 @@ int hxedRunCommandPromptAnswer(const std::wstring& answer) {
     ++s.lispDepth;
     int r = g_lisp(t.c_str());
     --s.lispDepth;
-    if (outermost) endCommandScope(L"LISP", kCmdNoInternalLock);
     if (r == RTNORM)
       odedEditor()->fire_lispEnded();
     else
       odedEditor()->fire_lispCancelled();
+    if (outermost) endCommandScope(L"LISP", kCmdNoInternalLock);
     return r;
   }
   if (t[0] == L'\'' && t.size() > 1) t.erase(0, 1);

@@ -262,6 +262,7 @@ const HxSysVarDef kTable[] = {
     {L"HPISLANDDETECTION", kHxVarShort, L"1", L"0=normal,1=outer,2=ignore", false, kHxVarDrawing, false},
     {L"HPISLANDDETECTIONMODE", kHxVarShort, L"1", L"0..1", false, kHxVarDrawing, false},
     {L"HPLAYER", kHxVarString, L".", L"layer name or . (use current)", false, kHxVarDrawing, true},
+    {L"HPMAXLINES", kHxVarLong, L"1000000", L"100..10000000", false, kHxVarDrawing, true},
     {L"HPNAME", kHxVarString, L"ANSI31", L"pattern name", false, kHxVarSession, true},
     {L"HPORIGIN", kHxVarPoint2d, L"0.0,0.0", L"", false, kHxVarDrawing, false},
     {L"HPORIGINMODE", kHxVarShort, L"0", L"0..5", false, kHxVarProfile, false},

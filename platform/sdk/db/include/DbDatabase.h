@@ -224,6 +224,16 @@ class OdDbDatabase : public OdRxObject {
   OdResult setCECOLOR(const OdCmColor& color);
   OdCmTransparency getCETRANSPARENCY() const;
   OdResult setCETRANSPARENCY(const OdCmTransparency& t);
+  // The gradient colours and the hatch colour and background colour (none:
+  // the current colour, no background).
+  OdCmColor getGFCLR1() const;
+  OdResult setGFCLR1(const OdCmColor& color);
+  OdCmColor getGFCLR2() const;
+  OdResult setGFCLR2(const OdCmColor& color);
+  OdCmColor getHPCOLOR() const;
+  OdResult setHPCOLOR(const OdCmColor& color);
+  OdCmColor getHPBACKGROUNDCOLOR() const;
+  OdResult setHPBACKGROUNDCOLOR(const OdCmColor& color);
   double celtscale() const { return getCELTSCALE(); }
   OdDb::LineWeight celweight() const;
   bool tilemode() const { return getTILEMODE() != 0; }
