@@ -12,6 +12,7 @@
 #include "DbMline.h"
 #include "DbDimension.h"
 #include "DbHatch.h"
+#include "DbHelix.h"
 #include "DbMText.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
@@ -68,6 +69,7 @@ void oddbInitClasses() {
   OdDbArc::rxInit();
   OdDbEllipse::rxInit();
   OdDbSpline::rxInit();
+  OdDbHelix::rxInit();
   OdDbPoint::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();

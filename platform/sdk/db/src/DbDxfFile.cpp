@@ -1225,6 +1225,7 @@ const ClassDef kClasses[] = {
     {"VISUALSTYLE", "AcDbVisualStyle", 0},
     {"DIMASSOC", "AcDbDimAssoc", 0},
     {"SCALE", "AcDbScale", 0},
+    {"HELIX", "AcDbHelix", 1},
 };
 
 bool r12Entity(const OdString& n) {
