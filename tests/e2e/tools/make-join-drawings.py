@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""Writes the start drawings of the JOIN golden cases with ezdxf (an
+independent writer). Run it again after changing it; the cases keep the
+files.
+
+usage: tools/make-join-drawings.py   (from tests/e2e)
+"""
+import os
+
+import ezdxf
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def save(doc, case):
+    path = os.path.join(HERE, "..", case, "drawing.dxf")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    doc.saveas(path)
+    print("wrote", os.path.relpath(path))
+
+
+def collinear_lines():
+    """Two lines on one line with a gap, and a parallel one off it."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "0"})
+    msp.add_line((15, 0), (30, 0))
+    msp.add_line((0, 5), (30, 5))
+    return doc
+
+
+def arcs_of_one_circle():
+    """Two arcs of the circle about 50,50 with radius 10, and one of
+    another circle."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_arc((50, 50), 10, 0, 90)
+    msp.add_arc((50, 50), 10, 180, 270)
+    msp.add_arc((50, 50), 12, 100, 160)
+    return doc
+
+
+def one_arc():
+    doc = ezdxf.new("R2000")
+    doc.layers.add("RIM", color=1)
+    doc.modelspace().add_arc((0, 0), 5, 30, 300, dxfattribs={"layer": "RIM"})
+    return doc
+
+
+def line_chain():
+    """Three lines end to end (an open L-shaped chain with a step) and an
+    arc continuing it."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_line((10, 0), (10, 10))
+    msp.add_line((20, 10), (10, 10))
+    msp.add_arc((20, 15), 5, 270, 90)
+    return doc
+
+
+def splines():
+    """Two cubic splines meeting end to start, and one apart."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_open_spline([(0, 0), (5, 5), (10, 0), (15, 5)], degree=3)
+    msp.add_open_spline([(15, 5), (20, 0), (25, 5), (30, 0)], degree=3)
+    msp.add_open_spline([(0, 20), (5, 25), (10, 20)], degree=2)
+    return doc
+
+
+if __name__ == "__main__":
+    save(collinear_lines(), "join-lines-collinear")
+    save(arcs_of_one_circle(), "join-arcs-one-circle")
+    save(one_arc(), "join-arc-close-to-circle")
+    save(line_chain(), "join-chain-into-polyline")
+    save(splines(), "join-splines")
