@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the JOIN golden cases with ezdxf (an
+"""Writes the start drawings of the JOIN and FLATTEN golden cases with ezdxf (an
 independent writer). Run it again after changing it; the cases keep the
 files.
 
@@ -69,9 +69,29 @@ def splines():
     return doc
 
 
+def lines_3d():
+    """Lines and a 3D polyline at several heights, an arc above the ground,
+    a block of a line and a circle inserted high up on a layer of its own,
+    and a line that is not selected."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("WALLS", color=2)
+    doc.layers.add("KEEP", color=3)
+    block = doc.blocks.new("DOOR")
+    block.add_line((0, 0, 3), (5, 0, 3))
+    block.add_circle((2, 2, 1), 1)
+    msp = doc.modelspace()
+    msp.add_line((0, 0, 5), (10, 0, 8), dxfattribs={"color": 1})
+    msp.add_line((10, 0, 8), (10, 10, -3), dxfattribs={"layer": "WALLS"})
+    msp.add_arc((30, 0, 6), 2, 0, 90)
+    msp.add_blockref("DOOR", (40, 10, 4), dxfattribs={"layer": "WALLS"})
+    msp.add_line((0, 50, 9), (10, 50, 9), dxfattribs={"layer": "KEEP"})
+    return doc
+
+
 if __name__ == "__main__":
     save(collinear_lines(), "join-lines-collinear")
     save(arcs_of_one_circle(), "join-arcs-one-circle")
     save(one_arc(), "join-arc-close-to-circle")
     save(line_chain(), "join-chain-into-polyline")
     save(splines(), "join-splines")
+    save(lines_3d(), "flatten-3d-lines-plan")
