@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the JOIN and FLATTEN golden cases with ezdxf (an
+"""Writes the start drawings of the JOIN, FLATTEN and FREESCALE golden cases with ezdxf (an
 independent writer). Run it again after changing it; the cases keep the
 files.
 
@@ -88,6 +88,25 @@ def lines_3d():
     return doc
 
 
+def flat_selection():
+    """One horizontal line: no height to scale."""
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (10, 0))
+    return doc
+
+
+def frames_and_line():
+    """A 2 by 2 source frame, a 4 by 2 destination frame, a line and a
+    text."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(20, 0), (22, 0), (22, 2), (20, 2)], close=True)
+    msp.add_lwpolyline([(30, 0), (34, 0), (34, 2), (30, 2)], close=True)
+    msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "0", "color": 5})
+    msp.add_text("T", dxfattribs={"insert": (5, -5), "height": 1})
+    return doc
+
+
 if __name__ == "__main__":
     save(collinear_lines(), "join-lines-collinear")
     save(arcs_of_one_circle(), "join-arcs-one-circle")
@@ -95,3 +114,6 @@ if __name__ == "__main__":
     save(line_chain(), "join-chain-into-polyline")
     save(splines(), "join-splines")
     save(lines_3d(), "flatten-3d-lines-plan")
+    save(flat_selection(), "freescale-rect-flat-refused")
+    save(frames_and_line(), "freescale-base-point")
+    save(frames_and_line(), "freescale-frames-copy")
