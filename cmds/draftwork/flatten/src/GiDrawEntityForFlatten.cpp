@@ -228,7 +228,7 @@ bool CHxGiDrawEntityForFlatten::makeFlattenedBlock(const OdDbBlockReference* ref
   const OdString base = blockRecordName(reference->blockTableRecord());
   OdString name;
   for (int n = 1;; ++n) {
-    name.format(L"%ls-flatten-%d", base.c_str(), n);
+    name.format(L"%s-flatten-%d", base.c_str(), n);
     if (!table->has(name)) break;
   }
   OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::createObject();
