@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CommandTable.h"
+#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
@@ -260,6 +261,31 @@ TEST_F(FreeScaleDbTest, FreeModeRefusesAMapThatSendsPointsToInfinity) {
       << narrow(r.transcript);
   OdDbLinePtr after = OdDbLine::cast(l.safeOpenObject());
   EXPECT_TRUE(after->startPoint().isEqualTo(OdGePoint3d(-20, -4, 0)));
+}
+
+TEST_F(FreeScaleDbTest, AScalingThatCannotBeAppliedLeavesTheDrawingAsItWas) {
+  // A circle does not scale unevenly through the block's explode: the
+  // objects put into the block come back, the block goes, and the user is
+  // told.
+  OdDbCirclePtr c = OdDbCircle::createObject();
+  c->setCenter(OdGePoint3d(5, 5, 0));
+  c->setRadius(2);
+  OdDbObjectId circle = add(c.get());
+  c.release();
+  OdDbObjectId l = line(0, 0, 1, 1);
+  HxEdRunResult r = host.runScript(L"FREESCALE\n7,5\n0.5,0.5\n\n0,0\n2\n1\n");
+  EXPECT_NE(r.transcript.find(L"The objects cannot be scaled this way; nothing was changed. "), std::wstring::npos)
+      << narrow(r.transcript);
+  EXPECT_FALSE(circle.isErased());
+  EXPECT_FALSE(l.isErased());
+  EXPECT_EQ(live(OdDbLine::desc()).size(), 1u);
+  OdDbBlockTablePtr blocks = OdDbBlockTable::cast(db->getBlockTableId().safeOpenObject());
+  int anonymous = 0;
+  for (OdDbSymbolTableIteratorPtr it = blocks->newIterator(); !it->done(); it->step()) {
+    OdDbBlockTableRecordPtr b = OdDbBlockTableRecord::cast(it->getRecordId().safeOpenObject());
+    if (b->getName().left(2) == L"*U") ++anonymous;
+  }
+  EXPECT_EQ(anonymous, 0);
 }
 
 }  // namespace
