@@ -13,6 +13,7 @@
 #include "DbDimension.h"
 #include "DbHatch.h"
 #include "DbHelix.h"
+#include "DbAssocArrayActionBody.h"
 #include "DbMText.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
@@ -70,6 +71,17 @@ void oddbInitClasses() {
   OdDbEllipse::rxInit();
   OdDbSpline::rxInit();
   OdDbHelix::rxInit();
+  OdDbCompoundObjectId::rxInit();
+  OdDbGeomRef::rxInit();
+  OdDbVertexRef::rxInit();
+  OdDbEdgeRef::rxInit();
+  OdDbAssocAction::rxInit();
+  OdDbAssocNetwork::rxInit();
+  OdDbAssocActionBody::rxInit();
+  OdDbAssocArrayActionBody::rxInit();
+  OdDbAssocArrayParameters::rxInit();
+  OdDbAssocArrayCommonParameters::rxInit();
+  OdDbAssocArrayRectangularParameters::rxInit();
   OdDbPoint::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();
