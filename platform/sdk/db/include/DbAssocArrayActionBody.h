@@ -132,10 +132,11 @@ class OdDbAssocArrayActionBody : public OdDbAssocActionBody {
   ODRX_DECLARE_MEMBERS(OdDbAssocArrayActionBody);
   OdDbAssocArrayActionBody();
 
-  // Makes an array of the source entities (they move into the source
-  // block) with the parameters: the action, its body, the blocks and the
-  // array reference in the current space. An empty base point takes the
-  // centre of the sources' extents.
+  // Makes an array of copies of the source entities (the copies go into
+  // the source block; the sources stay, for the caller to keep or erase)
+  // with the parameters: the action, its body, the blocks and the array
+  // reference in the sources' space. An empty base point takes the centre
+  // of the sources' extents.
   static OdResult createInstance(const OdDbObjectIdArray& sourceEntities, const OdDbVertexRef& basePoint,
                                  const OdDbAssocArrayParametersPtr& parameters, OdDbObjectId& arrayId,
                                  OdDbObjectId& actionBodyId);

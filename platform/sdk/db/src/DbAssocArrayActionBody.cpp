@@ -316,7 +316,7 @@ OdResult OdDbAssocArrayActionBody::createInstance(const OdDbObjectIdArray& sourc
   OdArray<OdDbEntityPtr> copies;
   OdDbObjectId ownerId;
   for (const OdDbObjectId& id : sources) {
-    OdDbEntityPtr e = OdDbEntity::cast(id.openObject(OdDb::kForWrite));
+    OdDbEntityPtr e = OdDbEntity::cast(id.openObject(OdDb::kForRead));
     if (e.isNull()) return fail(eInvalidInput);
     if (ownerId.isNull()) ownerId = e->ownerId();
     OdGeExtents3d one;
@@ -324,7 +324,6 @@ OdResult OdDbAssocArrayActionBody::createInstance(const OdDbObjectIdArray& sourc
     OdDbEntityPtr copy = OdDbEntity::cast(e->clone());
     if (copy.isNull()) return fail(eInvalidInput);
     copies.append(copy);
-    e->erase(true);
   }
   const OdDbObjectId sourceBlock = newAnonymousBlock(db);
   const OdDbObjectId itemBlock = newAnonymousBlock(db);

@@ -53,14 +53,15 @@ class AssocArrayTest : public ::testing::Test {
   OdDbDatabasePtr db;
 };
 
-TEST_F(AssocArrayTest, MakingAnArrayMovesTheSourcesIntoItsBlocks) {
+TEST_F(AssocArrayTest, MakingAnArrayCopiesTheSourcesIntoItsBlocks) {
   OdDbObjectId source, arrayId, bodyId;
   make(4, 3, source, arrayId, bodyId);
-  EXPECT_TRUE(source.isErased());
+  // The sources stay: whether they go is the command's decision.
+  EXPECT_FALSE(source.isErased());
   ASSERT_FALSE(arrayId.isNull());
   EXPECT_EQ(itemCount(arrayId), 12);
   EXPECT_EQ(modelSpace(OdDbBlockReference::desc()).size(), 1u);
-  EXPECT_TRUE(modelSpace(OdDbLine::desc()).empty());
+  EXPECT_EQ(modelSpace(OdDbLine::desc()).size(), 1u);
   OdDbEntityPtr array = OdDbEntity::cast(arrayId.safeOpenObject());
   EXPECT_EQ(OdDbAssocArrayActionBody::getControllingActionBody(array.get()), bodyId);
   EXPECT_TRUE(OdDbAssocArrayActionBody::isAssociativeArray(array.get()));
@@ -135,6 +136,7 @@ TEST_F(AssocArrayTest, UndoTakesTheArrayBackToTheSources) {
   db->undo();
   EXPECT_FALSE(source.isErased());
   EXPECT_TRUE(arrayId.isErased());
+  EXPECT_TRUE(bodyId.isErased());
   EXPECT_EQ(modelSpace(OdDbLine::desc()).size(), 1u);
   EXPECT_TRUE(modelSpace(OdDbBlockReference::desc()).empty());
 }
@@ -191,7 +193,7 @@ TEST_F(AssocArrayTest, ExplodingGivesPlainCopiesAndRemovesTheAction) {
   ASSERT_EQ(OdDbAssocArrayActionBody::explode(array.get(), newIds), eOk);
   array.release();
   EXPECT_EQ(newIds.size(), 6u);
-  EXPECT_EQ(modelSpace(OdDbLine::desc()).size(), 6u);
+  EXPECT_EQ(modelSpace(OdDbLine::desc()).size(), 7u);  // the source and six copies
   EXPECT_TRUE(modelSpace(OdDbBlockReference::desc()).empty());
   EXPECT_TRUE(bodyId.isErased());
   // The item in column 2, row 1 sits 20 across and 5 up.
