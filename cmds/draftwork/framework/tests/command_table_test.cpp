@@ -181,6 +181,7 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Delete", 63182},
       {L"Trim", 63131},         {L"Extend", 63132},        {L"Lengthen", 63060},      {L"BExtend", 63133},
       {L"BTrim", 63134},
+      {L"Join", 63088},         {L"FLATTEN", 63348},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

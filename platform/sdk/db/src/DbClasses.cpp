@@ -13,6 +13,8 @@
 #include "DbMline.h"
 #include "DbDimension.h"
 #include "DbHatch.h"
+#include "DbHelix.h"
+#include "DbAssocArrayActionBody.h"
 #include "DbMText.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
@@ -70,6 +72,18 @@ void oddbInitClasses() {
   OdDbArc::rxInit();
   OdDbEllipse::rxInit();
   OdDbSpline::rxInit();
+  OdDbHelix::rxInit();
+  OdDbCompoundObjectId::rxInit();
+  OdDbGeomRef::rxInit();
+  OdDbVertexRef::rxInit();
+  OdDbEdgeRef::rxInit();
+  OdDbAssocAction::rxInit();
+  OdDbAssocNetwork::rxInit();
+  OdDbAssocActionBody::rxInit();
+  OdDbAssocArrayActionBody::rxInit();
+  OdDbAssocArrayParameters::rxInit();
+  OdDbAssocArrayCommonParameters::rxInit();
+  OdDbAssocArrayRectangularParameters::rxInit();
   OdDbPoint::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();
