@@ -28,6 +28,7 @@ CASES = [
     "measure-points",
     "measure-blocks-aligned",
     "measure-blocks-from-lisp",
+    "leader-block-annotation",
 ]
 
 
