@@ -25,6 +25,7 @@ CASES = [
     "break-block-refused",
     "break-trace",
     "break-xline-and-ray",
+    "break-3d-polyline-and-spline",
     "measure-points",
     "measure-blocks-aligned",
     "measure-blocks-from-lisp",
@@ -35,8 +36,8 @@ CASES = [
 def curves():
     """A line, a circle, an arc, a closed light-weight square, an ellipse,
     an open 2D polyline, a block reference, a trace, an associative hatch
-    in a circle, a construction line and a ray; far enough apart that each
-    pick finds one."""
+    in a circle, a construction line, a ray, a 3D polyline and a spline; far
+    enough apart that each pick finds one."""
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0))
@@ -56,6 +57,8 @@ def curves():
     hatch.associate(hatch.paths[0], [ring])
     msp.add_xline((0, 100), (1, 0))
     msp.add_ray((0, 120), (1, 0))
+    msp.add_polyline3d([(0, 140, 0), (10, 140, 5), (20, 140, 0)])
+    msp.add_spline_control_frame([(0, 160), (10, 165), (20, 160), (30, 165)])
     return doc
 
 
