@@ -21,10 +21,6 @@ class OdDbRay : public OdDbCurve {
   OdResult getEndParam(double& p) const override { p = 1e300; return eOk; }
   OdResult getPointAtParam(double param, OdGePoint3d& point) const override;
   OdResult getParamAtPoint(const OdGePoint3d& point, double& param) const override;
-  // Bounded pieces are lines; the unbounded ends are rays (a construction
-  // line's first piece runs back from the first split point).
-  using OdDbCurve::getSplitCurves;
-  OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const override;
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;
   OdResult setFromOdGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d* normal = nullptr,
                             const OdGeTol& tol = OdGeContext::gTol) override;
