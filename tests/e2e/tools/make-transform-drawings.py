@@ -112,7 +112,8 @@ if __name__ == "__main__":
     save(mixed(), "move-points-displacement-enter")
     save(handles(), "copy-single-keeps-own-handles")
     save(one_line(), "copy-multiple-measure", "copy-multiple-divide", "copy-divide-count-one",
-         "copy-displacement-enter")
+         "copy-displacement-enter", "rotate-angle-reference-enter",
+         "rotate-copy-and-multiple", "rotate-between-and-fill")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs", "copy-enter-first-point-turned-ucs")
     save(mixed(), "erase-window-crossing", "delete-last")
