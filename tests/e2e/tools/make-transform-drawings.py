@@ -113,7 +113,8 @@ if __name__ == "__main__":
     save(handles(), "copy-single-keeps-own-handles")
     save(one_line(), "copy-multiple-measure", "copy-multiple-divide", "copy-divide-count-one",
          "copy-displacement-enter", "rotate-angle-reference-enter",
-         "rotate-copy-and-multiple", "rotate-between-and-fill")
+         "rotate-copy-and-multiple", "rotate-between-and-fill",
+         "scale-factor-reference-copy", "scale-reference-tiny-refused")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs", "copy-enter-first-point-turned-ucs")
     save(mixed(), "erase-window-crossing", "delete-last")

@@ -171,7 +171,7 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
       {L"COPY", 63028},         {L"MOVE", 63032},          {L"OFFSET", 63053},        {L"Erase", 63181},
-      {L"Delete", 63182},       {L"ROTATE", 63033},
+      {L"Delete", 63182},       {L"ROTATE", 63033},        {L"SCALE", 63034},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
