@@ -99,6 +99,17 @@ def offset_shapes():
     return doc
 
 
+def mirror(mirrtext):
+    """A line and a text right of an axis line x = 0; MIRRTEXT as given."""
+    doc = ezdxf.new("R2000")
+    doc.header["$MIRRTEXT"] = mirrtext
+    msp = doc.modelspace()
+    msp.add_line((10, 0), (20, 5))
+    msp.add_text("ABC", dxfattribs={"insert": (10, 10), "height": 2})
+    msp.add_line((0, -10), (0, 50), dxfattribs={"layer": "AXIS"})
+    return doc
+
+
 def non_planar():
     """A 3D polyline that leaves its plane and a line above it."""
     doc = ezdxf.new("R2000")
@@ -121,3 +132,5 @@ if __name__ == "__main__":
     save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
          "offset-both-erase-current-layer", "offset-zero-distance-refused")
     save(non_planar(), "offset-non-planar-goes-on")
+    save(mirror(0), "mirror-keep-text-readable")
+    save(mirror(1), "mirror-picked-line-erase-text-mirrored")

@@ -100,3 +100,28 @@ TEST(RotateViewports, OnlyTemporaryBoundariesAreReleased) {
 }
 
 }  // namespace
+
+#include "mirrorcmd.h"
+
+namespace {
+
+TEST(MirrorPlane, NormalLiesInTheUcsPlaneAcrossTheLine) {
+  struct Case {
+    const char* name;
+    OdGePoint3d a, b;
+    OdGeVector3d normal;  // up to sign
+  } cases[] = {
+      {"vertical line", {0, 0, 0}, {0, 10, 0}, {1, 0, 0}},
+      {"horizontal line", {0, 0, 0}, {5, 0, 0}, {0, 1, 0}},
+      {"diagonal", {0, 0, 0}, {1, 1, 0}, {1, -1, 0}},
+      {"along Z: across the X axis", {0, 0, 0}, {0, 0, 3}, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OdGeVector3d n = mirrorPlaneNormal(c.a, c.b, OdGeVector3d::kXAxis, OdGeVector3d::kZAxis);
+    EXPECT_NEAR(n.length(), 1.0, 1e-12);
+    EXPECT_TRUE(n.isParallelTo(c.normal.normal())) << n.x << "," << n.y << "," << n.z;
+  }
+}
+
+}  // namespace
