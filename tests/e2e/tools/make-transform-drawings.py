@@ -128,7 +128,7 @@ if __name__ == "__main__":
          "scale-factor-reference-copy", "scale-reference-tiny-refused")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs", "copy-enter-first-point-turned-ucs")
-    save(mixed(), "erase-window-crossing", "delete-last")
+    save(mixed(), "erase-window-crossing", "delete-last", "draworder-back-front")
     save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
          "offset-both-erase-current-layer", "offset-zero-distance-refused")
     save(non_planar(), "offset-non-planar-goes-on")
