@@ -110,6 +110,16 @@ def mirror(mirrtext):
     return doc
 
 
+def divide():
+    """A line, a circle and a block MARK."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_circle((30, 0), 5)
+    doc.blocks.new("MARK").add_line((-1, 0), (1, 0))
+    return doc
+
+
 def non_planar():
     """A 3D polyline that leaves its plane and a line above it."""
     doc = ezdxf.new("R2000")
@@ -134,3 +144,4 @@ if __name__ == "__main__":
     save(non_planar(), "offset-non-planar-goes-on")
     save(mirror(0), "mirror-keep-text-readable")
     save(mirror(1), "mirror-picked-line-erase-text-mirrored")
+    save(divide(), "divide-line-and-circle-points", "divide-circle-aligned-blocks")

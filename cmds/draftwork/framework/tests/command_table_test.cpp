@@ -172,7 +172,7 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
       {L"COPY", 63028},         {L"MOVE", 63032},          {L"OFFSET", 63053},        {L"Erase", 63181},
       {L"Delete", 63182},       {L"ROTATE", 63033},        {L"SCALE", 63034},
-      {L"MIRROR", 63035},       {L"DrawOrder", 63155},     {L"DragMode", 63151},
+      {L"MIRROR", 63035},       {L"DrawOrder", 63155},     {L"DragMode", 63151},      {L"Divide", 63176},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
