@@ -46,15 +46,6 @@ OdGePoint3d atElevation(const OdGePoint3d& wcs) {
   return ucsToWcsPoint(u);
 }
 
-OdGePoint3d fromMatrix(const ads_matrix m, const OdGePoint3d& p) {
-  OdGeMatrix3d x;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) x[i][j] = m[i][j];
-  OdGePoint3d q = p;
-  q.transformBy(x);
-  return q;
-}
-
 bool isIdentity(const ads_matrix m) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
@@ -72,10 +63,12 @@ bool straightSegmentAt(const OdDbPolyline* pl, const OdGePoint3d& pick, OdGePoin
     return false;
   double t = 0.0;
   if (pl->getParamAtPoint(on, t) != eOk) return false;
+  if (t < 0.0) return false;
   unsigned k = unsigned(t);
   unsigned from = k, to = k + 1;
   OdDbPolyline::SegType type = pl->segType(k);
   if (type == OdDbPolyline::kPoint) {
+    if (t < 0.5) return false;
     const unsigned before = unsigned(t - 0.5);
     if (pl->segType(before) != OdDbPolyline::kLine) return false;
     from = before;

@@ -19,6 +19,7 @@ namespace {
 typedef void (*MoveCopyFn)(const OdInt32*, const double*, const double*);
 typedef void (*RotateScaleFn)(const OdInt32*, double*, double);
 typedef int (*SetFn)(const OdInt32*);
+typedef void (*CopyLoopFn)(const OdInt32*);
 
 template <class F>
 F exported(const char* name) {
@@ -109,13 +110,13 @@ TEST_F(Exports, ProcTcydMovesByTheTwoPoints) {
 }
 
 TEST_F(Exports, ProcNCopyGoesOnInMultipleMode) {
-  auto ncopy = exported<SetFn>("procNCopy");
+  auto ncopy = exported<CopyLoopFn>("procNCopy");
   ASSERT_NE(ncopy, nullptr);
   host.call(
       [&] {
         ads_name ss = {0, 0};
         ASSERT_EQ(hxedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
-        reinterpret_cast<void (*)(const OdInt32*)>(ncopy)(ss);
+        ncopy(ss);
         hxedSSFree(ss);
       },
       {L"M", L"0,0", L"0,1", L"0,2", L""});
