@@ -99,6 +99,27 @@ def offset_shapes():
     return doc
 
 
+def mirror(mirrtext):
+    """A line and a text right of an axis line x = 0; MIRRTEXT as given."""
+    doc = ezdxf.new("R2000")
+    doc.header["$MIRRTEXT"] = mirrtext
+    msp = doc.modelspace()
+    msp.add_line((10, 0), (20, 5))
+    msp.add_text("ABC", dxfattribs={"insert": (10, 10), "height": 2})
+    msp.add_line((0, -10), (0, 50), dxfattribs={"layer": "AXIS"})
+    return doc
+
+
+def divide():
+    """A line, a circle and a block MARK."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_circle((30, 0), 5)
+    doc.blocks.new("MARK").add_line((-1, 0), (1, 0))
+    return doc
+
+
 def non_planar():
     """A 3D polyline that leaves its plane and a line above it."""
     doc = ezdxf.new("R2000")
@@ -112,10 +133,15 @@ if __name__ == "__main__":
     save(mixed(), "move-points-displacement-enter")
     save(handles(), "copy-single-keeps-own-handles")
     save(one_line(), "copy-multiple-measure", "copy-multiple-divide", "copy-divide-count-one",
-         "copy-displacement-enter")
+         "copy-displacement-enter", "rotate-angle-reference-enter",
+         "rotate-copy-and-multiple", "rotate-between-and-fill",
+         "scale-factor-reference-copy", "scale-reference-tiny-refused")
     save(path(), "copy-path-divide", "copy-path-divide-one", "copy-path-spacing")
     save(turned_ucs(), "move-enter-first-point-turned-ucs", "copy-enter-first-point-turned-ucs")
-    save(mixed(), "erase-window-crossing", "delete-last")
+    save(mixed(), "erase-window-crossing", "delete-last", "draworder-back-front")
     save(offset_shapes(), "offset-distance-shapes", "offset-through-beyond-end", "offset-multiple-rows",
          "offset-both-erase-current-layer", "offset-zero-distance-refused")
     save(non_planar(), "offset-non-planar-goes-on")
+    save(mirror(0), "mirror-keep-text-readable")
+    save(mirror(1), "mirror-picked-line-erase-text-mirrored")
+    save(divide(), "divide-line-and-circle-points", "divide-circle-aligned-blocks")

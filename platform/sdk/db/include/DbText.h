@@ -61,6 +61,9 @@ class OdDbText : public OdDbEntity {
   void dxfOutFields_R12(OdDbDxfFiler* pFiler) const override;
 
  protected:
+  // After a mirroring: reflected back within its box (the transformed
+  // reading and up directions given) unless the drawing's MIRRTEXT is on.
+  void keepReadableAfterMirroring(const OdGeVector3d& dir, const OdGeVector3d& up);
   // The groups of the text subclass, and the vertical mode group.
   void writeTextFields(OdDbDxfFiler* pFiler, bool r12) const;
   bool readTextItem(OdDbDxfFiler* pFiler, int code, OdGePoint3d& ocsPos, OdGePoint3d& ocsAlign, bool& haveAlign);

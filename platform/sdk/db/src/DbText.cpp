@@ -87,7 +87,29 @@ OdResult OdDbText::transformBy(const OdGeMatrix3d& x) {
   m_rotation = std::atan2(d.y, d.x);
   if (m_rotation < 0) m_rotation += Oda2PI;
   m_thickness *= scale;
+  if (x.det() < 0) keepReadableAfterMirroring(dir, up);
   return eOk;
+}
+
+void OdDbText::keepReadableAfterMirroring(const OdGeVector3d& dir, const OdGeVector3d& up) {
+  // With MIRRTEXT off (the default) a mirrored text in a drawing keeps
+  // reading forwards: it is reflected once more, within its own box, about
+  // the line across its reading direction.
+  OdDbDatabase* db = database();
+  if (!db || db->getMIRRTEXT() != 0 || dir.isZeroLength()) return;
+  OdGeExtents3d box;
+  if (getGeomExtents(box) != eOk || !box.isValidExtents()) return;
+  const OdGePoint3d centre = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2.0;
+  const OdGeMatrix3d across = OdGeMatrix3d::mirroring(OdGePlane(centre, dir.normal()));
+  m_position.transformBy(across);
+  m_alignment.transformBy(across);
+  const OdGeVector3d forward = -dir;
+  const OdGeVector3d n = forward.crossProduct(up);
+  if (n.isZeroLength()) return;
+  m_normal = n.normal();
+  const OdGeVector3d d = OdGeMatrix3d::worldToPlane(m_normal) * forward;
+  m_rotation = std::atan2(d.y, d.x);
+  if (m_rotation < 0) m_rotation += Oda2PI;
 }
 
 OdResult OdDbText::getGeomExtents(OdGeExtents3d& ext) const {
