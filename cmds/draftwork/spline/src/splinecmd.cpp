@@ -12,7 +12,8 @@
 #include "hxdbUcs.h"
 #include "hxdbUnits.h"
 #include "hxed.h"
-#include "hxedDisplayPoint.h"
+#include "hxedPixelIsClosed.h"
+#include "hxedWcs2Dcs.h"
 #include "hxxge.h"
 #include "lmutadsSysVar.h"
 
