@@ -170,7 +170,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Region", 63009},       {L"SELECTSIMILAR", 63024}, {L"Group", 64410},     {L"EDITTABLECELL", 64657},
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
-      {L"Join", 63088},         {L"FLATTEN", 63348},
+      {L"Join", 63088},         {L"FLATTEN", 63348},       {L"ARRAY", 63228},         {L"ARRAYPATH", 64394},
+      {L"ARRAYPOLAR", 64395},   {L"ARRAYRECT", 64396},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

@@ -236,7 +236,11 @@ void OdDbAssocArrayRectangularParameters::getItemTransforms(OdArray<OdDbItemLoca
   const double a = axesAngle() * kPi / 180;
   const OdGeMatrix3d plane = planeMatrix();
   const OdGeVector3d x = plane * OdGeVector3d::kXAxis;
-  const OdGeVector3d y = plane * OdGeVector3d(std::cos(a), std::sin(a), 0);
+  // Right angles exactly: no rounding noise in the item positions.
+  double c = std::cos(a), sn = std::sin(a);
+  if (std::fabs(c) < 1e-12) c = 0;
+  if (std::fabs(sn) < 1e-12) sn = 0;
+  const OdGeVector3d y = plane * OdGeVector3d(c, sn, 0);
   const OdGeVector3d z = plane * OdGeVector3d::kZAxis;
   for (int k = 0; k < levels; ++k)
     for (int j = 0; j < rows; ++j)
