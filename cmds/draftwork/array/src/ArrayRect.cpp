@@ -91,15 +91,15 @@ int CHxNewArrayCmd::promptBasePoint(OdGePoint3d& point, bool showCentroid, bool 
   // clang-format off
   hxedInitGet(0, ResKeyword(20985, L"Rectangular PAth POlar Associative Key _Rectangular PAth POlar Associative Key").load());
   // clang-format on
-  const wchar_t* prompt = showCentroid ? ResText(52922, L"\nSpecify base point <centroid>:").load()
-                                       : ResText(52921, L"\nSpecify base point:").load();
+  const OdString prompt = showCentroid ? OdString(ResText(52922, L"\nSpecify base point <centroid>:").load())
+                                      : OdString(ResText(52921, L"\nSpecify base point:").load());
   ads_point base = {point.x, point.y, point.z}, result;
   if (rubberBand) {
     double in[3] = {point.x, point.y, point.z}, out[3];
     hxdbWcs2Ucs(in, out, false);
     base[0] = out[0], base[1] = out[1], base[2] = out[2];
   }
-  const int status = hxedGetPoint(rubberBand ? base : nullptr, prompt, result);
+  const int status = hxedGetPoint(rubberBand ? base : nullptr, prompt.c_str(), result);
   if (status == RTNORM) {
     point = ucsToWcs(result);
   } else if (status == RTKWORD) {
@@ -213,12 +213,11 @@ int promptRectangularSpacing(const OdDbObjectId& bodyId, ArrayParameterInfo& r) 
 }
 
 int CHxNewArrayCmd::promptCountAndSpacing(const OdDbObjectId& bodyId, ArrayParameterInfo& r, int which) {
-  const wchar_t* label = which == 0   ? ResText(52929, L"columns").load()
-                         : which == 1 ? ResText(52930, L"rows").load()
-                                      : ResText(52931, L"levels").load();
+  const OdString labelText = which == 0   ? OdString(ResText(52929, L"columns").load())
+                            : which == 1 ? OdString(ResText(52930, L"rows").load())
+                                         : OdString(ResText(52931, L"levels").load());
   OdInt32& count = which == 0 ? r.itemCount : which == 1 ? r.rowCount : r.levelCount;
   double& spacing = which == 0 ? r.itemSpacing : which == 1 ? r.rowSpacing : r.levelSpacing;
-  OdString labelText(label);
   for (;;) {
     wchar_t prompt[256];
     formatInto(prompt, 256, ResText(52932, L"\nEnter the number of %s or [Expression] <%d>: ").load(), labelText.c_str(),

@@ -19,7 +19,7 @@ ODRX_CONS_DEFINE_MEMBERS(OdDbAssocArrayCommonParameters, OdDbAssocArrayParameter
                          RXIMPL_CONSTR(OdDbAssocArrayCommonParameters))
 ODRX_CONS_DEFINE_MEMBERS(OdDbAssocArrayRectangularParameters, OdDbAssocArrayCommonParameters,
                          RXIMPL_CONSTR(OdDbAssocArrayRectangularParameters))
-ODDB_CONS_DEFINE(OdDbAssocArrayActionBody, OdDbAssocActionBody, L"ACDBASSOCARRAYACTIONBODY")
+ODDB_CONS_DEFINE(OdDbAssocArrayActionBody, OdDbAssocActionBody, L"HXASSOCARRAYACTIONBODY")
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbLine.h"
+#include "DbXrecord.h"
 #include "RxClass.h"
 
 namespace {
@@ -221,6 +222,30 @@ TEST_F(AssocArrayTest, ASavedArrayPassesTheIndependentReadersAudit) {
   OdDbAuditInfo info;
   ASSERT_EQ(again->readFile(OdString(file.string().c_str()), &info), eOk);
   EXPECT_EQ(info.numErrors(), 0) << info.report().utf8();
+}
+
+TEST_F(AssocArrayTest, ANetworkOfAnotherProgramIsLeftAlone) {
+  // Under the usual key sits an object that is not ours (as a network
+  // written by another program reads): our network goes beside it.
+  OdDbObjectId foreign;
+  {
+    OdDbDictionaryPtr nod = db->getNamedObjectsDictionary(OdDb::kForWrite);
+    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+    nod->setAt(L"ACAD_ASSOCNETWORK", dict);
+    OdDbXrecordPtr xr = OdDbXrecord::createObject();
+    foreign = dict->setAt(L"ACAD_ASSOCNETWORK", xr);
+  }
+  OdDbObjectId source, arrayId, bodyId;
+  make(2, 2, source, arrayId, bodyId);
+  EXPECT_EQ(itemCount(arrayId), 4);
+  const OdDbObjectId network = OdDbAssocNetwork::getInstanceFromDatabase(db.get(), false);
+  ASSERT_FALSE(network.isNull());
+  EXPECT_NE(network, foreign);
+  EXPECT_FALSE(foreign.isErased());
+  OdDbDictionaryPtr dict = OdDbDictionary::cast(
+      db->getNamedObjectsDictionary(OdDb::kForRead)->getAt(L"ACAD_ASSOCNETWORK").safeOpenObject());
+  EXPECT_EQ(dict->getAt(L"ACAD_ASSOCNETWORK"), foreign);
+  EXPECT_EQ(dict->getAt(L"HX_ASSOCNETWORK"), network);
 }
 
 }  // namespace
