@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the JOIN, FLATTEN, FREESCALE and ARRAYRECT
-golden cases with ezdxf (an independent writer). Drawings that exist are
+"""Writes the start drawings of the JOIN, FLATTEN, FREESCALE, ARRAYRECT and
+ARRAYPOLAR golden cases with ezdxf (an independent writer). Drawings that exist are
 kept (a new write changes their stamps); --all writes every one again.
 
 usage: tools/make-join-drawings.py [--all]   (from tests/e2e)
@@ -130,3 +130,4 @@ if __name__ == "__main__":
     save(frames_and_line(), "freescale-frames-copy")
     save(one_circle(), "arrayrect-count-spacing")
     save(one_circle(), "arrayrect-not-associative")
+    save(one_circle(), "arraypolar-items")

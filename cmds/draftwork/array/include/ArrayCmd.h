@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DbObjectId.h"
+#include "GeExtents3d.h"
 #include "GePoint3d.h"
 #include "RxCommand.h"
 
@@ -23,6 +24,9 @@ struct ArrayParameterInfo {
   double levelSpacing = 1.0;
   double rowElevation = 0.0;
   OdGePoint3d basePoint;  // world coordinates
+  bool direction = true;    // polar: counter-clockwise
+  bool rotateItems = true;  // polar
+  double fillAngle = 0.0;   // polar, radians
 };
 
 class CHxNewArrayCmd : public RxCommand {
@@ -32,8 +36,11 @@ class CHxNewArrayCmd : public RxCommand {
   OdUInt32 commandFlags() const override { return 6; }
   int execute() override;
 
-  // The rectangular flow: the new array's id (null when none was made).
+  // The rectangular and polar flows: the new array's id (null when none
+  // was made).
   OdDbObjectId createRectangular(OdDbObjectId& arrayId, const OdDbObjectIdArray& sources);
+  OdDbObjectId createPolar(OdDbObjectId& arrayId, const OdDbObjectIdArray& sources);
+  int promptPolarItems(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
   int promptColumnsAndRows(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
   int promptAssociative();
   int promptBasePoint(OdGePoint3d& point, bool showCentroid, bool rubberBand);
@@ -44,6 +51,13 @@ class CHxNewArrayCmd : public RxCommand {
   bool associative = true;
   OdInt32 arrayType = 0;  // 0 rectangular, 1 path, 2 polar
   bool sourcesAligned = false;
+};
+
+class CHxArrayPolarCmd : public RxCommand {
+  DW_DECLARE_COMMAND(CHxArrayPolarCmd)
+ public:
+  const wchar_t* idString() const override { return L"ARRAYPOLARCMD"; }
+  int execute() override;
 };
 
 class CHxArrayRectCmd : public RxCommand {
@@ -58,6 +72,20 @@ int readRectangularParameters(const OdDbObjectId& bodyId, ArrayParameterInfo& re
 int writeRectangularParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& record);
 int promptRectangularSpacing(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
 int writeSourceBasePoint(const OdDbObjectId& bodyId, const OdGePoint3d& point);
+// Rows and levels (and the kind's own count and spacing) of any kind.
+int writeCommonParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& record);
+// Polar parameters between the array and a record; 5100 or -5001.
+int readPolarParameters(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
+int writePolarParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& record);
+int promptAngleBetween(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
+int promptFillAngle(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
+int promptRotateItems(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
+// The union of the sources' extents: 5100, 5000 for no ids, -5001 when
+// none gave extents.
+int sourceExtents(const OdDbObjectIdArray& ids, OdGeExtents3d& extents);
+// The common part of every ARRAYxxx entry: the locked-layer check, the
+// selection, the flow, associativity and DELOBJ at the end.
+int runArrayEntry(OdDbObjectId (CHxNewArrayCmd::*flow)(OdDbObjectId&, const OdDbObjectIdArray&), int type);
 // Whether an array of rows × items × levels may be made (MaxArray).
 bool checkArrayLimit(OdInt32 rows, OdInt32 items, OdInt32 levels, bool silent);
 // Applies DELOBJ to the sources; true when they were erased.

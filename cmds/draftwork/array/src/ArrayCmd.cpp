@@ -199,6 +199,16 @@ int writeRectangularParameters(const OdDbObjectId& bodyId, const ArrayParameterI
   return commitArrayChange(body.get());
 }
 
+int writeCommonParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& r) {
+  OdDbAssocArrayActionBodyPtr body = OdDbAssocArrayActionBody::cast(bodyId.openObject());
+  if (body.isNull()) return RTERROR;
+  const OdDbAssocArrayParametersPtr p = body->parameters();
+  body.release();
+  if (OdDbAssocArrayPolarParameters::cast(p).get()) return writePolarParameters(bodyId, r);
+  if (OdDbAssocArrayRectangularParameters::cast(p).get()) return writeRectangularParameters(bodyId, r);
+  return RTERROR;
+}
+
 int writeSourceBasePoint(const OdDbObjectId& bodyId, const OdGePoint3d& point) {
   OdDbAssocArrayActionBodyPtr body = OdDbAssocArrayActionBody::cast(bodyId.openObject(OdDb::kForWrite));
   if (body.isNull()) return RTERROR;

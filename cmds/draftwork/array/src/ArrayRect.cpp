@@ -240,17 +240,19 @@ int CHxNewArrayCmd::promptCountAndSpacing(const OdDbObjectId& bodyId, ArrayParam
     count = value;
     break;
   }
-  writeRectangularParameters(bodyId, r);
+  writeCommonParameters(bodyId, r);
   wchar_t prompt[512];
   // clang-format off
   formatInto(prompt, 512, ResText(52933, L"\nSpecify the distance between %s or [Total/Expression] <%s>: ").load(), labelText.c_str(), realText(spacing).c_str());
   // clang-format on
-  hxedInitGet(2, ResKeyword(20988, L"Total Expression _Total Expression").load());
+  // Rings of a polar array cannot lie on or inside each other.
+  const bool polarRows = arrayType == 2 && which == 1;
+  hxedInitGet(polarRows ? 6 : 2, ResKeyword(20988, L"Total Expression _Total Expression").load());
   double d = spacing;
   const int status = hxedGetDist(nullptr, prompt, &d);
   if (status == RTCAN) return RTCAN;
   if (status == RTNORM) {
-    spacing = d;
+    if (!polarRows || d > 0) spacing = d;
   } else if (status == RTKWORD) {
     wchar_t keyword[260] = {0};
     hxedGetInput(keyword, 260);
@@ -258,17 +260,18 @@ int CHxNewArrayCmd::promptCountAndSpacing(const OdDbObjectId& bodyId, ArrayParam
     const double total = count < 2 ? spacing : (count - 1) * spacing;
     formatInto(prompt, 512, ResText(52934, L"\nEnter total distance between start and end rows <%s>: ").load(),
              realToString(total).c_str());
-    hxedInitGet(2, nullptr);
+    hxedInitGet(polarRows ? 6 : 2, nullptr);
     double t = total;
     const int ts = hxedGetDist(nullptr, prompt, &t);
     if (ts == RTCAN) return RTCAN;
+    if (ts == RTNORM && polarRows && t <= 0) t = total;
     if (ts == RTNORM) spacing = count == 1 ? t : t / (count - 1);
     else if (ts != RTNONE) return RTNORM;
   } else if (status != RTNONE) {
     return RTNORM;
   }
   if (which == 1) {
-    writeRectangularParameters(bodyId, r);
+    writeCommonParameters(bodyId, r);
     // clang-format off
     formatInto(prompt, 512, ResText(52935, L"\nSpecify the incrementing elevation between %s or [Expresson] <%s>: ").load(), labelText.c_str(), realToString(r.rowElevation).c_str());
     // clang-format on
@@ -278,7 +281,7 @@ int CHxNewArrayCmd::promptCountAndSpacing(const OdDbObjectId& bodyId, ArrayParam
     if (es == RTCAN) return RTCAN;
     if (es == RTNORM) r.rowElevation = elevation;
   }
-  writeRectangularParameters(bodyId, r);
+  writeCommonParameters(bodyId, r);
   return RTNORM;
 }
 
@@ -338,7 +341,7 @@ OdDbObjectId CHxNewArrayCmd::createRectangular(OdDbObjectId& arrayId, const OdDb
   return arrayId;
 }
 
-int CHxArrayRectCmd::execute() {
+int runArrayEntry(OdDbObjectId (CHxNewArrayCmd::*flow)(OdDbObjectId&, const OdDbObjectIdArray&), int type) {
   OdDbHostAppServices* services = oddbHostApplicationServices();
   OdDbDatabase* db = services ? services->workingDatabase() : nullptr;
   if (db) {
@@ -365,17 +368,18 @@ int CHxArrayRectCmd::execute() {
     if (!ids.isEmpty()) break;
   }
   odutRelRb(filter);
-  CHxNewArrayCmd flow;
-  flow.associative = hxedGetVarI(L"ARRAYASSOCIATIVITY", 1) != 0;
+  CHxNewArrayCmd command;
+  command.associative = hxedGetVarI(L"ARRAYASSOCIATIVITY", 1) != 0;
+  command.arrayType = type;
   lmutads::sortAarryByDrawOrder(ids);
   OdDbObjectId arrayId;
-  flow.createRectangular(arrayId, ids);
-  flow.associative = hxedGetVarI(L"ARRAYASSOCIATIVITY", 1) != 0;
+  (command.*flow)(arrayId, ids);
+  command.associative = hxedGetVarI(L"ARRAYASSOCIATIVITY", 1) != 0;
   if (!arrayId.isNull()) {
     OdDbEntityPtr array = OdDbEntity::cast(arrayId.openObject(OdDb::kForWrite));
     if (!array.isNull()) {
       array->setDatabaseDefaults(array->database());
-      if (!flow.associative) {
+      if (!command.associative) {
         OdDbObjectIdArray newIds;
         OdDbAssocArrayActionBody::explode(array.get(), newIds);
       }
@@ -383,7 +387,9 @@ int CHxArrayRectCmd::execute() {
     array.release();
     deleteArraySources(ids);
   }
-  hxedSetVarI(L"ARRAYASSOCIATIVITY", flow.associative ? 1 : 0);
-  hxedSetVarI(L"ARRAYTYPE", flow.arrayType);
+  hxedSetVarI(L"ARRAYASSOCIATIVITY", command.associative ? 1 : 0);
+  hxedSetVarI(L"ARRAYTYPE", type);
   return RTNORM;
 }
+
+int CHxArrayRectCmd::execute() { return runArrayEntry(&CHxNewArrayCmd::createRectangular, 0); }

@@ -164,4 +164,45 @@ TEST_F(ArrayTest, TheObjectLimitComesFromMaxArray) {
   hxedSetEnv(L"MaxArray", L"");
 }
 
+TEST_F(ArrayTest, PolarOptionsKeepItemsAndAnglesTogether) {
+  const double kPi = 3.14159265358979323846;
+  const struct {
+    const char* name;
+    const wchar_t* answers;
+    int items;
+    double between, fill;  // degrees
+    bool ccw, rotate;
+  } cases[] = {
+      {"new", L"X\n", 6, 60, 360, true, true},
+      {"eight items over a full circle", L"I\n8\nX\n", 8, 45, 360, true, true},
+      {"angle between 30", L"A\n30\nX\n", 6, 30, 150, true, true},
+      {"angle between too wide", L"A\n90\nX\n", 6, 60, 360, true, true},
+      {"fill 300", L"F\n300\nI\n8\nX\n", 8, 300.0 / 7, 300, true, true},
+      {"items do not turn", L"ROT\nN\nX\n", 6, 60, 360, true, false},
+  };
+  for (const auto& c : cases) {
+    HxEdRunResult r = host.runScript(std::wstring(L"ARRAYPOLAR\n5,0\n\n0,-20\n") + c.answers);
+    std::vector<OdDbObjectId> refs = live(OdDbBlockReference::desc());
+    ASSERT_EQ(refs.size(), 1u) << c.name << "\n" << narrow(r.transcript);
+    OdDbEntityPtr e = OdDbEntity::cast(refs[0].safeOpenObject());
+    ArrayParameterInfo p;
+    ASSERT_EQ(readPolarParameters(OdDbAssocArrayActionBody::getControllingActionBody(e.get()), p), RTNORM) << c.name;
+    EXPECT_EQ(p.itemCount, c.items) << c.name;
+    EXPECT_NEAR(p.itemSpacing * 180 / kPi, c.between, 1e-9) << c.name << "\n" << narrow(r.transcript);
+    EXPECT_NEAR(p.fillAngle * 180 / kPi, c.fill, 1e-9) << c.name;
+    EXPECT_EQ(p.direction, c.ccw) << c.name;
+    EXPECT_EQ(p.rotateItems, c.rotate) << c.name;
+    e.release();
+    db->undo();
+  }
+  EXPECT_EQ(hxedGetVarI(L"ARRAYTYPE", -1), 2);
+}
+
+TEST_F(ArrayTest, ThePolarCentreIsNoBasePoint) {
+  HxEdRunResult r = host.runScript(L"ARRAYPOLAR\n5,0\n\nB\n3,4\n3,4\n1,1\nX\n");
+  EXPECT_NE(r.transcript.find(L"Center point and base point cannot be coincident."), std::wstring::npos)
+      << narrow(r.transcript);
+  EXPECT_EQ(live(OdDbBlockReference::desc()).size(), 1u);
+}
+
 }  // namespace

@@ -260,7 +260,8 @@ OdDbAssocArrayPolarParameters::OdDbAssocArrayPolarParameters(double angle, doubl
     : OdDbAssocArrayCommonParameters(levelSpacing, rowSpacing, levelCount, rowCount, rowElevation) {
   setItemCount(itemCount);
   setAngleBetweenItems(angle);
-  setFillAngle(itemCount > 1 ? angle * (itemCount - 1) : angle);
+  // Items that go round once fill the whole circle.
+  setFillAngle(angle * itemCount >= 360 - 1e-10 ? 360 : (itemCount > 1 ? angle * (itemCount - 1) : angle));
   setStartAngle(0);
   setDirection(kCounterClockwise);
   setRotateItems(true);
