@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the JOIN, FLATTEN and FREESCALE golden cases with ezdxf (an
-independent writer). Run it again after changing it; the cases keep the
-files.
+"""Writes the start drawings of the JOIN, FLATTEN, FREESCALE, ARRAYRECT and
+ARRAYPOLAR golden cases with ezdxf (an independent writer). Drawings that exist are
+kept (a new write changes their stamps); --all writes every one again.
 
-usage: tools/make-join-drawings.py   (from tests/e2e)
+usage: tools/make-join-drawings.py [--all]   (from tests/e2e)
 """
 import os
+import sys
 
 import ezdxf
 
@@ -14,6 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def save(doc, case):
     path = os.path.join(HERE, "..", case, "drawing.dxf")
+    if os.path.exists(path) and "--all" not in sys.argv:
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     doc.saveas(path)
     print("wrote", os.path.relpath(path))
@@ -107,6 +110,14 @@ def frames_and_line():
     return doc
 
 
+def one_circle():
+    """A circle on a layer of its own."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("PARTS", color=4)
+    doc.modelspace().add_circle((0, 0), 5, dxfattribs={"layer": "PARTS"})
+    return doc
+
+
 if __name__ == "__main__":
     save(collinear_lines(), "join-lines-collinear")
     save(arcs_of_one_circle(), "join-arcs-one-circle")
@@ -117,3 +128,6 @@ if __name__ == "__main__":
     save(flat_selection(), "freescale-rect-flat-refused")
     save(frames_and_line(), "freescale-base-point")
     save(frames_and_line(), "freescale-frames-copy")
+    save(one_circle(), "arrayrect-count-spacing")
+    save(one_circle(), "arrayrect-not-associative")
+    save(one_circle(), "arraypolar-items")

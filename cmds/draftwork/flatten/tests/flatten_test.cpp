@@ -17,6 +17,7 @@
 #include "DbCircle.h"
 #include "DbDatabase.h"
 #include "DbEllipse.h"
+#include "DbHatch.h"
 #include "DbLine.h"
 #include "DbPolyline.h"
 #include "DbSolid.h"
@@ -318,6 +319,52 @@ TEST_F(FlattenCommandTest, NothingSelectedChangesNothing) {
   host.runScript(L"FLATTEN\n\n");
   EXPECT_FALSE(id.isErased());
   EXPECT_EQ(live().size(), 1u);
+}
+
+TEST_F(FlattenCommandTest, AnAssociativeHatchFollowsTheFlatCopyOfItsBoundary) {
+  OdDbPolylinePtr square = OdDbPolyline::createObject();
+  square->addVertexAt(0, OdGePoint2d(0, 0));
+  square->addVertexAt(1, OdGePoint2d(10, 0));
+  square->addVertexAt(2, OdGePoint2d(10, 10));
+  square->addVertexAt(3, OdGePoint2d(0, 10));
+  square->setClosed(true);
+  square->setElevation(5);
+  const OdDbObjectId boundary = add(square.get());
+  square.release();
+  OdDbHatchPtr hatch = OdDbHatch::createObject();
+  hatch->setPattern(OdDbHatch::kPreDefined, L"SOLID");
+  hatch->setElevation(5);
+  OdGePoint2dArray pts;
+  pts.append(OdGePoint2d(0, 0));
+  pts.append(OdGePoint2d(10, 0));
+  pts.append(OdGePoint2d(10, 10));
+  pts.append(OdGePoint2d(0, 10));
+  hatch->appendLoop(OdDbHatch::kPolyline | OdDbHatch::kExternal, pts, OdGeDoubleArray());
+  const OdDbObjectId hatchId = add(hatch.get());
+  hatch->setAssociative(true);
+  OdDbObjectIdArray assoc;
+  assoc.append(boundary);
+  hatch->setAssocObjIdsAt(0, assoc);
+  hatch.release();
+  HxEdRunResult r = host.runScript(L"FLATTEN\nALL\n\n");
+  // The boundary was selected: it is replaced by its flat copy (flattened
+  // once, not twice), and the hatch now follows the copy.
+  EXPECT_TRUE(boundary.isErased()) << narrow(r.transcript);
+  EXPECT_FALSE(hatchId.isErased());
+  std::vector<OdDbObjectId> now = live();
+  ASSERT_EQ(now.size(), 2u) << narrow(r.transcript);
+  OdDbObjectId flat;
+  for (const OdDbObjectId& id : now)
+    if (id != hatchId) flat = id;
+  OdDbPolylinePtr copy = OdDbPolyline::cast(flat.safeOpenObject());
+  ASSERT_FALSE(copy.isNull());
+  EXPECT_NEAR(copy->elevation(), 0, 1e-12);
+  OdDbHatchPtr after = OdDbHatch::cast(hatchId.safeOpenObject());
+  ASSERT_GT(after->numLoops(), 0);
+  const OdDbObjectIdArray ids = after->getAssocObjIdsAt(0);
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(ids[0], flat);
+  EXPECT_TRUE(after->normal().isEqualTo(OdGeVector3d::kZAxis));
 }
 
 }  // namespace

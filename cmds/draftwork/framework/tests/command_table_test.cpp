@@ -182,7 +182,10 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Trim", 63131},         {L"Extend", 63132},        {L"Lengthen", 63060},      {L"BExtend", 63133},
       {L"BTrim", 63134},
       {L"Join", 63088},         {L"FLATTEN", 63348},
-      {L"ROTATE", 63033},       {L"SCALE", 63034},         {L"MIRROR", 63035},       {L"DrawOrder", 63155},     {L"DragMode", 63151},      {L"Divide", 63176},
+      {L"ROTATE", 63033},       {L"SCALE", 63034},         {L"MIRROR", 63035},        {L"DrawOrder", 63155},
+      {L"DragMode", 63151},     {L"Divide", 63176},
+      {L"ARRAY", 63228},         {L"ARRAYPATH", 64394},
+      {L"ARRAYPOLAR", 64395},   {L"ARRAYRECT", 64396},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

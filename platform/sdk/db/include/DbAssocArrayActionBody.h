@@ -60,6 +60,12 @@ class OdDbAssocArrayParameters : public OdRxObject {
   // The items, each as its transform from the source to its place in the
   // array block (about the source base point at the origin).
   virtual void getItemTransforms(OdArray<OdDbItemLocator>& locators, OdArray<OdGeMatrix3d>& transforms) const {}
+  // The same for kinds that place the items by the source base point
+  // (world coordinates); the others ignore it.
+  virtual void getItemTransforms(const OdGePoint3d& basePoint, OdArray<OdDbItemLocator>& locators,
+                                 OdArray<OdGeMatrix3d>& transforms) const {
+    getItemTransforms(locators, transforms);
+  }
   void copyFrom(const OdRxObject* source) override;
 
  protected:
@@ -126,6 +132,41 @@ class OdDbAssocArrayRectangularParameters : public OdDbAssocArrayCommonParameter
   void getItemTransforms(OdArray<OdDbItemLocator>& locators, OdArray<OdGeMatrix3d>& transforms) const override;
 };
 typedef OdSmartPtr<OdDbAssocArrayRectangularParameters> OdDbAssocArrayRectangularParametersPtr;
+
+// Items about a centre ("Origin"; the axis is "BaseNormal", the Z axis
+// when not given): the angle between items and the angle they fill, in
+// degrees, counter-clockwise or clockwise; rows are rings further out,
+// levels along the axis; items turn with the array unless told not to.
+class OdDbAssocArrayPolarParameters : public OdDbAssocArrayCommonParameters {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbAssocArrayPolarParameters);
+  enum Direction { kClockwise = 0, kCounterClockwise = 1 };
+  OdDbAssocArrayPolarParameters(double angle = 15, double rowSpacing = 1, double levelSpacing = 1,
+                                int itemCount = 1, int rowCount = 1, int levelCount = 1, double rowElevation = 1);
+
+  int itemCount() const { return intValue(L"ItemCount", 1); }
+  double angleBetweenItems() const { return value(L"AngleBetweenItems", 15); }
+  double fillAngle() const { return value(L"FillAngle", 360); }
+  double startAngle() const { return value(L"StartAngle", 0); }
+  Direction direction() const { return intValue(L"Direction", 1) ? kCounterClockwise : kClockwise; }
+  bool rotateItems() const { return intValue(L"RotateItems", 1) != 0; }
+  OdResult setItemCount(int count, const OdString& expression = OdString(), const OdString& evaluatorId = OdString());
+  OdResult setAngleBetweenItems(double angle, const OdString& expression = OdString(),
+                                const OdString& evaluatorId = OdString());
+  OdResult setFillAngle(double angle, const OdString& expression = OdString(),
+                        const OdString& evaluatorId = OdString());
+  OdResult setStartAngle(double angle, const OdString& expression = OdString(),
+                         const OdString& evaluatorId = OdString());
+  OdResult setDirection(Direction direction);
+  OdResult setRotateItems(bool rotate);
+  // The centre and the axis (unit) in world coordinates.
+  OdGePoint3d origin() const;
+  OdGeVector3d axis() const;
+
+  void getItemTransforms(const OdGePoint3d& basePoint, OdArray<OdDbItemLocator>& locators,
+                         OdArray<OdGeMatrix3d>& transforms) const override;
+};
+typedef OdSmartPtr<OdDbAssocArrayPolarParameters> OdDbAssocArrayPolarParametersPtr;
 
 class OdDbAssocArrayActionBody : public OdDbAssocActionBody {
  public:

@@ -6,6 +6,12 @@
 // action whose inputs changed is marked (its status) and brought up to date
 // by OdDbAssocManager::evaluateTopLevelNetwork.
 //
+// The objects are filed under names of their own (HXASSOCNETWORK,
+// HXASSOCACTION, HXASSOCARRAYACTIONBODY): association objects that other
+// programs wrote are kept as read and written back unchanged; a network of
+// theirs under the usual key leaves ours the key "HX_ASSOCNETWORK" beside
+// it.
+//
 // The geometry references name what an action's parameters point at: a
 // vertex (a point, possibly on an object) or an edge (a curve, possibly of
 // an object), the object given as a compound id (a path of block

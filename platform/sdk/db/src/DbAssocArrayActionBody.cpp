@@ -19,7 +19,9 @@ ODRX_CONS_DEFINE_MEMBERS(OdDbAssocArrayCommonParameters, OdDbAssocArrayParameter
                          RXIMPL_CONSTR(OdDbAssocArrayCommonParameters))
 ODRX_CONS_DEFINE_MEMBERS(OdDbAssocArrayRectangularParameters, OdDbAssocArrayCommonParameters,
                          RXIMPL_CONSTR(OdDbAssocArrayRectangularParameters))
-ODDB_CONS_DEFINE(OdDbAssocArrayActionBody, OdDbAssocActionBody, L"ACDBASSOCARRAYACTIONBODY")
+ODRX_CONS_DEFINE_MEMBERS(OdDbAssocArrayPolarParameters, OdDbAssocArrayCommonParameters,
+                         RXIMPL_CONSTR(OdDbAssocArrayPolarParameters))
+ODDB_CONS_DEFINE(OdDbAssocArrayActionBody, OdDbAssocActionBody, L"HXASSOCARRAYACTIONBODY")
 
 namespace {
 
@@ -236,7 +238,11 @@ void OdDbAssocArrayRectangularParameters::getItemTransforms(OdArray<OdDbItemLoca
   const double a = axesAngle() * kPi / 180;
   const OdGeMatrix3d plane = planeMatrix();
   const OdGeVector3d x = plane * OdGeVector3d::kXAxis;
-  const OdGeVector3d y = plane * OdGeVector3d(std::cos(a), std::sin(a), 0);
+  // Right angles exactly: no rounding noise in the item positions.
+  double c = std::cos(a), sn = std::sin(a);
+  if (std::fabs(c) < 1e-12) c = 0;
+  if (std::fabs(sn) < 1e-12) sn = 0;
+  const OdGeVector3d y = plane * OdGeVector3d(c, sn, 0);
   const OdGeVector3d z = plane * OdGeVector3d::kZAxis;
   for (int k = 0; k < levels; ++k)
     for (int j = 0; j < rows; ++j)
@@ -246,6 +252,99 @@ void OdDbAssocArrayRectangularParameters::getItemTransforms(OdArray<OdDbItemLoca
         locators.append(OdDbItemLocator(i, j, k));
         transforms.append(OdGeMatrix3d::translation(offset));
       }
+}
+
+OdDbAssocArrayPolarParameters::OdDbAssocArrayPolarParameters(double angle, double rowSpacing, double levelSpacing,
+                                                             int itemCount, int rowCount, int levelCount,
+                                                             double rowElevation)
+    : OdDbAssocArrayCommonParameters(levelSpacing, rowSpacing, levelCount, rowCount, rowElevation) {
+  setItemCount(itemCount);
+  setAngleBetweenItems(angle);
+  // Items that go round once fill the whole circle.
+  setFillAngle(angle * itemCount >= 360 - 1e-10 ? 360 : (itemCount > 1 ? angle * (itemCount - 1) : angle));
+  setStartAngle(0);
+  setDirection(kCounterClockwise);
+  setRotateItems(true);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setItemCount(int count, const OdString& e, const OdString& id) {
+  if (count < 1) return eInvalidInput;
+  return setValueParam(L"ItemCount", count, e, id, true);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setAngleBetweenItems(double angle, const OdString& e, const OdString& id) {
+  return setValueParam(L"AngleBetweenItems", angle, e, id);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setFillAngle(double angle, const OdString& e, const OdString& id) {
+  return setValueParam(L"FillAngle", angle, e, id);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setStartAngle(double angle, const OdString& e, const OdString& id) {
+  return setValueParam(L"StartAngle", angle, e, id);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setDirection(Direction direction) {
+  return setValueParam(L"Direction", direction == kCounterClockwise ? 1 : 0, OdString(), OdString(), true);
+}
+
+OdResult OdDbAssocArrayPolarParameters::setRotateItems(bool rotate) {
+  return setValueParam(L"RotateItems", rotate ? 1 : 0, OdString(), OdString(), true);
+}
+
+OdGePoint3d OdDbAssocArrayPolarParameters::origin() const {
+  OdDbGeomRefPtr g;
+  if (getGeomParam(L"Origin", g) == eOk && !g.isNull())
+    if (const OdDbVertexRef* v = dynamic_cast<const OdDbVertexRef*>(g.get())) return v->point();
+  return OdGePoint3d::kOrigin;
+}
+
+OdGeVector3d OdDbAssocArrayPolarParameters::axis() const {
+  OdDbGeomRefPtr g;
+  if (getGeomParam(L"BaseNormal", g) == eOk && !g.isNull())
+    if (const OdDbVertexRef* v = dynamic_cast<const OdDbVertexRef*>(g.get())) {
+      const OdGeVector3d n = v->point().asVector();
+      if (!n.isZeroLength()) return n.normal();
+    }
+  return OdGeVector3d::kZAxis;
+}
+
+void OdDbAssocArrayPolarParameters::getItemTransforms(const OdGePoint3d& basePoint,
+                                                      OdArray<OdDbItemLocator>& locators,
+                                                      OdArray<OdGeMatrix3d>& transforms) const {
+  locators.clear();
+  transforms.clear();
+  const int items = itemCount(), rows = rowCount(), levels = levelCount();
+  if (items < 1 || rows < 1 || levels < 1 || OdInt64(items) * rows * levels > kMaxItems) return;
+  const OdGePoint3d centre = origin();
+  const OdGeVector3d n = axis();
+  const double sense = direction() == kCounterClockwise ? 1.0 : -1.0;
+  const double step = angleBetweenItems() * kPi / 180, start = startAngle() * kPi / 180;
+  // Rings go outward from the centre through the base point (seen in the
+  // plane of the array).
+  OdGeVector3d radial = basePoint - centre;
+  radial -= n * radial.dotProduct(n);
+  radial = radial.isZeroLength() ? n.perpVector() : radial.normal();
+  for (int k = 0; k < levels; ++k)
+    for (int j = 0; j < rows; ++j) {
+      const OdGeMatrix3d ring = OdGeMatrix3d::translation(radial * (j * rowSpacing()) +
+                                                          n * (k * levelSpacing() + j * rowElevation()));
+      for (int i = 0; i < items; ++i) {
+        const double a = start + sense * i * step;
+        const OdGeMatrix3d turn = OdGeMatrix3d::rotation(a, n, centre);
+        OdGeMatrix3d t;
+        if (rotateItems()) {
+          t = turn * ring;
+        } else {
+          // Without turning, the item only moves where the turned base
+          // point lies.
+          const OdGePoint3d moved = turn * (ring * basePoint);
+          t = OdGeMatrix3d::translation(moved - basePoint);
+        }
+        locators.append(OdDbItemLocator(i, j, k));
+        transforms.append(t);
+      }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +382,7 @@ bool OdDbAssocArrayActionBody::evaluateOverride() {
   if (m_parameters.isNull() || m_itemBlockId.isNull() || m_sourceBlockId.isNull()) return false;
   OdArray<OdDbItemLocator> locators;
   OdArray<OdGeMatrix3d> transforms;
-  m_parameters->getItemTransforms(locators, transforms);
+  m_parameters->getItemTransforms(m_basePoint, locators, transforms);
   if (transforms.isEmpty()) return false;
   eraseContents(m_itemBlockId);
   OdDbBlockTableRecordPtr items = OdDbBlockTableRecord::cast(m_itemBlockId.openObject(OdDb::kForWrite));
@@ -291,7 +390,7 @@ bool OdDbAssocArrayActionBody::evaluateOverride() {
   for (const OdGeMatrix3d& t : transforms) {
     OdDbBlockReferencePtr item = OdDbBlockReference::createObject();
     item->setBlockTableRecord(m_sourceBlockId);
-    item->setPosition(OdGePoint3d::kOrigin + t.translation());
+    item->setBlockTransform(t);
     items->appendOdDbEntity(item.get());
   }
   return true;
@@ -389,7 +488,7 @@ OdResult OdDbAssocArrayActionBody::explode(OdDbEntity* entity, OdDbObjectIdArray
   const OdGeMatrix3d arrayTransform = static_cast<OdDbBlockReference*>(entity)->blockTransform();
   OdArray<OdDbItemLocator> locators;
   OdArray<OdGeMatrix3d> transforms;
-  body->m_parameters->getItemTransforms(locators, transforms);
+  body->m_parameters->getItemTransforms(body->m_basePoint, locators, transforms);
   const OdDbObjectIdArray sources = body->getSourceEntities();
   for (const OdGeMatrix3d& t : transforms)
     for (const OdDbObjectId& id : sources) {

@@ -11,13 +11,16 @@ ODRX_CONS_DEFINE_MEMBERS(OdDbCompoundObjectId, OdRxObject, RXIMPL_CONSTR(OdDbCom
 ODRX_CONS_DEFINE_MEMBERS(OdDbGeomRef, OdRxObject, RXIMPL_CONSTR(OdDbGeomRef))
 ODRX_CONS_DEFINE_MEMBERS(OdDbVertexRef, OdDbGeomRef, RXIMPL_CONSTR(OdDbVertexRef))
 ODRX_CONS_DEFINE_MEMBERS(OdDbEdgeRef, OdDbGeomRef, RXIMPL_CONSTR(OdDbEdgeRef))
-ODDB_CONS_DEFINE(OdDbAssocAction, OdDbObject, L"ACDBASSOCACTION")
-ODDB_CONS_DEFINE(OdDbAssocNetwork, OdDbAssocAction, L"ACDBASSOCNETWORK")
-ODDB_CONS_DEFINE(OdDbAssocActionBody, OdDbObject, L"ACDBASSOCACTIONBODY")
+ODDB_CONS_DEFINE(OdDbAssocAction, OdDbObject, L"HXASSOCACTION")
+ODDB_CONS_DEFINE(OdDbAssocNetwork, OdDbAssocAction, L"HXASSOCNETWORK")
+ODDB_CONS_DEFINE(OdDbAssocActionBody, OdDbObject, L"HXASSOCACTIONBODY")
 
 namespace {
 
 const wchar_t* const kNetworkKey = L"ACAD_ASSOCNETWORK";
+// Where our network goes when the drawing already holds a network written
+// by another program under the usual key (kept as read, never changed).
+const wchar_t* const kOwnNetworkKey = L"HX_ASSOCNETWORK";
 const OdInt32 kVersion = 2;
 
 }  // namespace
@@ -275,11 +278,16 @@ OdDbObjectId OdDbAssocNetwork::getInstanceFromDatabase(OdDbDatabase* db, bool cr
   }
   OdDbDictionaryPtr dict = OdDbDictionary::cast(dictId.openObject(OdDb::kForRead));
   if (dict.isNull()) return OdDbObjectId();
-  OdDbObjectId networkId = dict->getAt(name);
+  OdString entry = name;
+  OdDbObjectId networkId = dict->getAt(entry);
+  if (!networkId.isNull() && !networkId.isErased() && !networkId.objectClass()->isDerivedFrom(OdDbAssocNetwork::desc())) {
+    entry = kOwnNetworkKey;
+    networkId = dict->getAt(entry);
+  }
   if ((networkId.isNull() || networkId.isErased()) && create) {
     dict = OdDbDictionary::cast(dictId.openObject(OdDb::kForWrite));
     OdDbAssocNetworkPtr network = OdDbAssocNetwork::createObject();
-    networkId = dict->setAt(name, network.get());
+    networkId = dict->setAt(entry, network.get());
   }
   return networkId.isErased() ? OdDbObjectId() : networkId;
 }

@@ -84,6 +84,7 @@ void oddbInitClasses() {
   OdDbAssocArrayParameters::rxInit();
   OdDbAssocArrayCommonParameters::rxInit();
   OdDbAssocArrayRectangularParameters::rxInit();
+  OdDbAssocArrayPolarParameters::rxInit();
   OdDbPoint::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();

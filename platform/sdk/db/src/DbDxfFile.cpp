@@ -1227,9 +1227,9 @@ const ClassDef kClasses[] = {
     {"SCALE", "AcDbScale", 0},
     {"ARCALIGNEDTEXT", "AcDbArcAlignedText", 1},
     {"HELIX", "AcDbHelix", 1},
-    {"ACDBASSOCNETWORK", "AcDbAssocNetwork", 0},
-    {"ACDBASSOCACTION", "AcDbAssocAction", 0},
-    {"ACDBASSOCARRAYACTIONBODY", "AcDbAssocArrayActionBody", 0},
+    {"HXASSOCNETWORK", "AcDbAssocNetwork", 0},
+    {"HXASSOCACTION", "AcDbAssocAction", 0},
+    {"HXASSOCARRAYACTIONBODY", "AcDbAssocArrayActionBody", 0},
 };
 
 bool r12Entity(const OdString& n) {

@@ -3,6 +3,7 @@
 // a save and reopen through DXF, and exploding.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbLine.h"
+#include "DbXrecord.h"
 #include "RxClass.h"
 
 namespace {
@@ -221,6 +223,93 @@ TEST_F(AssocArrayTest, ASavedArrayPassesTheIndependentReadersAudit) {
   OdDbAuditInfo info;
   ASSERT_EQ(again->readFile(OdString(file.string().c_str()), &info), eOk);
   EXPECT_EQ(info.numErrors(), 0) << info.report().utf8();
+}
+
+TEST_F(AssocArrayTest, ANetworkOfAnotherProgramIsLeftAlone) {
+  // Under the usual key sits an object that is not ours (as a network
+  // written by another program reads): our network goes beside it.
+  OdDbObjectId foreign;
+  {
+    OdDbDictionaryPtr nod = db->getNamedObjectsDictionary(OdDb::kForWrite);
+    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+    nod->setAt(L"ACAD_ASSOCNETWORK", dict);
+    OdDbXrecordPtr xr = OdDbXrecord::createObject();
+    foreign = dict->setAt(L"ACAD_ASSOCNETWORK", xr);
+  }
+  OdDbObjectId source, arrayId, bodyId;
+  make(2, 2, source, arrayId, bodyId);
+  EXPECT_EQ(itemCount(arrayId), 4);
+  const OdDbObjectId network = OdDbAssocNetwork::getInstanceFromDatabase(db.get(), false);
+  ASSERT_FALSE(network.isNull());
+  EXPECT_NE(network, foreign);
+  EXPECT_FALSE(foreign.isErased());
+  OdDbDictionaryPtr dict = OdDbDictionary::cast(
+      db->getNamedObjectsDictionary(OdDb::kForRead)->getAt(L"ACAD_ASSOCNETWORK").safeOpenObject());
+  EXPECT_EQ(dict->getAt(L"ACAD_ASSOCNETWORK"), foreign);
+  EXPECT_EQ(dict->getAt(L"HX_ASSOCNETWORK"), network);
+}
+
+TEST_F(AssocArrayTest, PolarItemsTurnAboutTheCentre) {
+  const double kPi = 3.14159265358979323846;
+  const struct {
+    const char* name;
+    int items;
+    double angle;
+    bool ccw, rotate;
+    int rows;
+    int index;              // the item looked at
+    OdGePoint3d baseAfter;  // where the base point (10,0,0) lands
+    double turn;            // how far the item turned, radians
+  } cases[] = {
+      {"six, third opposite", 6, 60, true, true, 1, 3, {-10, 0, 0}, kPi},
+      {"clockwise quarter", 4, 90, false, true, 1, 1, {0, -10, 0}, -kPi / 2},
+      {"not rotated", 4, 90, true, false, 1, 1, {0, 10, 0}, 0},
+      {"second ring", 4, 90, true, true, 2, 4, {15, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    OdDbAssocArrayPolarParameters p(c.angle, 5, 1, c.items, c.rows, 1, 0);
+    p.setDirection(c.ccw ? OdDbAssocArrayPolarParameters::kCounterClockwise
+                         : OdDbAssocArrayPolarParameters::kClockwise);
+    p.setRotateItems(c.rotate);
+    p.setGeomParam(L"Origin", OdDbVertexRefPtr(new OdDbVertexRef(OdGePoint3d(0, 0, 0))).get());
+    OdArray<OdDbItemLocator> locators;
+    OdArray<OdGeMatrix3d> transforms;
+    p.getItemTransforms(OdGePoint3d(10, 0, 0), locators, transforms);
+    ASSERT_EQ(int(transforms.size()), c.items * c.rows) << c.name;
+    const OdGeMatrix3d& t = transforms[unsigned(c.index)];
+    EXPECT_TRUE((t * OdGePoint3d(10, 0, 0)).isEqualTo(c.baseAfter, OdGeTol(1e-9))) << c.name;
+    const OdGeVector3d x = t * OdGeVector3d::kXAxis;
+    EXPECT_NEAR(std::atan2(x.y, x.x), c.turn, 1e-9) << c.name;
+  }
+}
+
+TEST_F(AssocArrayTest, APolarArrayIsMadeAndFiled) {
+  const OdDbObjectId source = line(OdGePoint3d(10, 0, 0), OdGePoint3d(12, 0, 0));
+  OdDbObjectIdArray sources;
+  sources.append(source);
+  OdDbAssocArrayPolarParametersPtr params(new OdDbAssocArrayPolarParameters(60, 200, 200, 6, 1, 1, 0));
+  params->setGeomParam(L"Origin", OdDbVertexRefPtr(new OdDbVertexRef(OdGePoint3d(0, 0, 0))).get());
+  OdDbObjectId arrayId, bodyId;
+  ASSERT_EQ(OdDbAssocArrayActionBody::createInstance(sources, OdDbVertexRef(OdGePoint3d(10, 0, 0)),
+                                                     OdDbAssocArrayParametersPtr(params.get()), arrayId, bodyId),
+            eOk);
+  EXPECT_EQ(itemCount(arrayId), 6);
+  std::string text;
+  ASSERT_EQ(db->writeDxfText(text), eOk);
+  OdDbDatabasePtr again(new OdDbDatabase(false));
+  ASSERT_EQ(again->readDxfText(text.data(), text.size()), eOk);
+  db = again;
+  std::vector<OdDbObjectId> refs = modelSpace(OdDbBlockReference::desc());
+  ASSERT_EQ(refs.size(), 1u);
+  OdDbEntityPtr array = OdDbEntity::cast(refs[0].safeOpenObject());
+  OdDbAssocArrayActionBodyPtr body =
+      OdDbAssocArrayActionBody::cast(OdDbAssocArrayActionBody::getControllingActionBody(array.get()).safeOpenObject());
+  OdDbAssocArrayPolarParametersPtr p = OdDbAssocArrayPolarParameters::cast(body->parameters());
+  ASSERT_FALSE(p.isNull());
+  EXPECT_EQ(p->itemCount(), 6);
+  EXPECT_EQ(p->angleBetweenItems(), 60);
+  EXPECT_TRUE(p->origin().isEqualTo(OdGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(p->rotateItems());
 }
 
 }  // namespace
