@@ -36,8 +36,8 @@ class AssocWatcher : public ::testing::Test {
   void SetUp() override {
     hxlispInitialize();
     hxdbFillHostTables();
+    // The load step installs the watchers.
     hxmdLoadStep();
-    hxmdInstallAssocWatchers();
     OdDbLinePtr l = OdDbLine::createObject();
     l->setEndPoint(OdGePoint3d(10, 0, 0));
     line = add(l.get());
@@ -58,7 +58,6 @@ class AssocWatcher : public ::testing::Test {
     ASSERT_EQ(a->post(dimension, association), eOk);
   }
   void TearDown() override {
-    hxmdRemoveAssocWatchers();
     hxmdUnloadStep();
   }
   OdDbDatabase* db() { return host.database(); }

@@ -9,6 +9,7 @@
 #include "RxObjectImpl.h"
 #include "Win32Module.h"
 #include "hxmdAppload.h"
+#include "hxmdAssocWatchers.h"
 #include "hxmdCommandTable.h"
 #include "hxmdDialogTemplates.h"
 #include "hxmdInplaceTextEditor.h"
@@ -67,6 +68,7 @@ void* hxmdResourceModuleOfDllMain() { return g_resourceOverride; }
 
 void hxmdLoadStep() {
   registerCommandTable();
+  hxmdInstallAssocWatchers();
   hxmdRegisterDialogTemplates();
   hxmdAttachOleDoubleClick();
   CLmSystem* sys = CLmSystem::instance();
@@ -126,4 +128,5 @@ void hxmdUnloadStep() {
   hxmdDetachOleDoubleClick();
   hxmdUnregisterDialogTemplates();
   removeCommandTable();
+  hxmdRemoveAssocWatchers();
 }

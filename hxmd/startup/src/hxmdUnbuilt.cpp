@@ -16,7 +16,6 @@ void hxmdCommandNotBuilt() {
 HXMD_UNBUILT(hxmdCmdAddselected)
 HXMD_UNBUILT(hxmdCmdDrawingrecovery)
 HXMD_UNBUILT(hxmdCmdDrawingrecoveryhide)
-HXMD_UNBUILT(hxmdCmdExportlayout)
 HXMD_UNBUILT(hxmdCmdLayoutControl)
 HXMD_UNBUILT(hxmdCmdMultiple)
 HXMD_UNBUILT(hxmdCmdNetload)

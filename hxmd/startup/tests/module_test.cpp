@@ -13,6 +13,7 @@
 #include "hxmdSlide.h"
 #include "hxmdTableEditor.h"
 #include "hxed.h"
+#include "hxmdAssocWatchers.h"
 #include "hxmdInplaceTextEditor.h"
 
 namespace {
@@ -30,7 +31,9 @@ TEST_F(ModuleSteps, LoadInstallsAndUnloadRemovesEverything) {
   EXPECT_NE(dynamic_cast<CHxOptions*>(sys()->getService(L"CLmOptions")), nullptr);
   EXPECT_NE(dynamic_cast<HxEdInplaceTextEditor*>(sys()->textEditor()), nullptr);
   EXPECT_NE(dynamic_cast<HxEdTableInplaceEditor*>(sys()->tableEditor()), nullptr);
-  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 1);
+  // The table editor's reactor and the associativity watchers.
+  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 2);
+  EXPECT_TRUE(odedEditor()->hasReactor(&hxmdAssocWatchers()));
   EXPECT_EQ(sys()->updateHook(0), &autoUpdateCheck);
   EXPECT_EQ(sys()->updateHook(1), &startUpdateDownload);
   EXPECT_EQ(sys()->updateHook(2), &startInformationPush);
@@ -70,7 +73,9 @@ TEST_F(ModuleSteps, EditorsOfAnotherModuleStayAndGetNoFilterOrReactor) {
   hxmdLoadStep();
   EXPECT_EQ(sys()->textEditor(), text);
   EXPECT_EQ(sys()->tableEditor(), table);
-  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore);
+  // Only the associativity watchers: no table editor reactor.
+  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 1);
+  EXPECT_TRUE(odedEditor()->hasReactor(&hxmdAssocWatchers()));
   EXPECT_FALSE(hxedRemoveFilterWinMsg(&tableEditorMessageFilter));
   EXPECT_FALSE(hxedRemoveOnIdleWinMsg(&tableEditorIdle));
   // Unload ends the installed table editor's editing and deletes both
