@@ -1,0 +1,4 @@
+// OLESCALE: the text size of OLE objects.
+#include "hxmdCommands.h"
+
+void hxmdCmdOlescale() { hxmdCommandNotBuilt(); }
