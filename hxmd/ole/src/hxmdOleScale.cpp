@@ -322,7 +322,8 @@ void applyOleTextSize(const COleClientItem& item, OdDbOle2Frame* frame, bool int
   resbuf* data = frame->xData(L"ACAD");
   if (resbuf* at = secondString(data)) {
     const OleFontEntry& e = fonts.entries()[size_t(selected)];
-    odutNewString(e.face, &at->resval.rstring);
+    // The old face goes with the new one in its place.
+    odutUpdString(e.face, &at->resval.rstring);
     bool pixelsDone = false;
     for (resbuf* rb = at->rbnext; rb; rb = rb->rbnext) {
       if (rb->restype == 1071 && !pixelsDone) {
