@@ -138,7 +138,13 @@ bool eraseEmptyAssociation(OdDbDimAssoc* association) {
   for (int i = 0; i < 4; ++i)
     if (association->assocFlag(i)) return false;
   OdDbObjectId dimId = association->dimObjId();
-  if (dimId.isNull() || dimId.isErased()) return false;
+  if (dimId.isNull()) return false;
+  // The dimension itself is gone: the emptied association would be left
+  // behind with nothing to serve, so it goes too.
+  if (dimId.isErased()) {
+    if (!association->isErased()) association->erase(true);
+    return true;
+  }
   OdDbObjectPtr dimension = dimId.openObject(OdDb::kForWrite);
   if (dimension.isNull()) return false;
   OdDbObjectId associationId = association->objectId();

@@ -9,6 +9,7 @@
 #include "RxObjectImpl.h"
 #include "Win32Module.h"
 #include "hxmdAppload.h"
+#include "hxmdAssocWatchers.h"
 #include "hxmdCommandTable.h"
 #include "hxmdDialogTemplates.h"
 #include "hxmdInplaceTextEditor.h"
@@ -16,6 +17,7 @@
 #include "hxmdOptions.h"
 #include "hxmdSlide.h"
 #include "hxmdTableEditor.h"
+#include "hxmdUcsMonitor.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ OdStaticRxObject<CTableMsgEditorReactor>* g_tableReactor = nullptr;
 
 const wchar_t kSlideService[] = L"CLmSlide";
 const wchar_t kOptionsService[] = L"CLmOptions";
+const wchar_t kUcsMonitorService[] = L"CUcsMonitor";
 const wchar_t kOptionPages[] = L"option pages number";
 
 }  // namespace
@@ -67,6 +70,7 @@ void* hxmdResourceModuleOfDllMain() { return g_resourceOverride; }
 
 void hxmdLoadStep() {
   registerCommandTable();
+  hxmdInstallAssocWatchers();
   hxmdRegisterDialogTemplates();
   hxmdAttachOleDoubleClick();
   CLmSystem* sys = CLmSystem::instance();
@@ -87,6 +91,7 @@ void hxmdLoadStep() {
   // Services; the registry keeps the pointers, the library owns them.
   sys->registerService(kSlideService, new CSlide);
   sys->registerService(kOptionsService, new CHxOptions);
+  sys->registerService(kUcsMonitorService, new CUcsMonitor);
   // Hooks of the online update.
   sys->setUpdateHook(0, &autoUpdateCheck);
   sys->setUpdateHook(1, &startUpdateDownload);
@@ -102,7 +107,7 @@ void hxmdUnloadStep() {
   if (sys) {
     for (int i = 0; i < 3; ++i) sys->setUpdateHook(i, nullptr);
     for (int i = 0; i < 2; ++i) sys->setStartupCallback(i, nullptr);
-    for (const wchar_t* key : {kOptionsService, kSlideService}) {
+    for (const wchar_t* key : {kUcsMonitorService, kOptionsService, kSlideService}) {
       CLmUnknown* service = sys->getService(key);
       sys->removeService(key);
       delete service;
@@ -126,4 +131,5 @@ void hxmdUnloadStep() {
   hxmdDetachOleDoubleClick();
   hxmdUnregisterDialogTemplates();
   removeCommandTable();
+  hxmdRemoveAssocWatchers();
 }

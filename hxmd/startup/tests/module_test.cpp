@@ -13,7 +13,9 @@
 #include "hxmdSlide.h"
 #include "hxmdTableEditor.h"
 #include "hxed.h"
+#include "hxmdAssocWatchers.h"
 #include "hxmdInplaceTextEditor.h"
+#include "hxmdUcsMonitor.h"
 
 namespace {
 
@@ -30,7 +32,11 @@ TEST_F(ModuleSteps, LoadInstallsAndUnloadRemovesEverything) {
   EXPECT_NE(dynamic_cast<CHxOptions*>(sys()->getService(L"CLmOptions")), nullptr);
   EXPECT_NE(dynamic_cast<HxEdInplaceTextEditor*>(sys()->textEditor()), nullptr);
   EXPECT_NE(dynamic_cast<HxEdTableInplaceEditor*>(sys()->tableEditor()), nullptr);
-  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 1);
+  // The table editor's reactor, the associativity watchers and the UCS
+  // monitor.
+  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 3);
+  EXPECT_TRUE(odedEditor()->hasReactor(&hxmdAssocWatchers()));
+  EXPECT_NE(dynamic_cast<CUcsMonitor*>(sys()->getService(L"CUcsMonitor")), nullptr);
   EXPECT_EQ(sys()->updateHook(0), &autoUpdateCheck);
   EXPECT_EQ(sys()->updateHook(1), &startUpdateDownload);
   EXPECT_EQ(sys()->updateHook(2), &startInformationPush);
@@ -42,6 +48,7 @@ TEST_F(ModuleSteps, LoadInstallsAndUnloadRemovesEverything) {
   hxmdUnloadStep();
   EXPECT_EQ(sys()->getService(L"CLmSlide"), nullptr);
   EXPECT_EQ(sys()->getService(L"CLmOptions"), nullptr);
+  EXPECT_EQ(sys()->getService(L"CUcsMonitor"), nullptr);
   EXPECT_EQ(sys()->textEditor(), nullptr);
   EXPECT_EQ(sys()->tableEditor(), nullptr);
   EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore);
@@ -70,7 +77,10 @@ TEST_F(ModuleSteps, EditorsOfAnotherModuleStayAndGetNoFilterOrReactor) {
   hxmdLoadStep();
   EXPECT_EQ(sys()->textEditor(), text);
   EXPECT_EQ(sys()->tableEditor(), table);
-  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore);
+  // Only the associativity watchers and the UCS monitor: no table editor
+  // reactor.
+  EXPECT_EQ(odedEditor()->reactors().size(), reactorsBefore + 2);
+  EXPECT_TRUE(odedEditor()->hasReactor(&hxmdAssocWatchers()));
   EXPECT_FALSE(hxedRemoveFilterWinMsg(&tableEditorMessageFilter));
   EXPECT_FALSE(hxedRemoveOnIdleWinMsg(&tableEditorIdle));
   // Unload ends the installed table editor's editing and deletes both

@@ -2,7 +2,7 @@
 """Writes the start drawings (drawing.dxf) of the general command library's
 golden cases with ezdxf, an independent writer. Run it from anywhere:
 
-    /usr/bin/python3 hxmd/e2e/make-start-drawings.py
+    /usr/bin/python3 tests/e2e/tools/make-hxmd-drawings.py
 """
 import os
 import ezdxf
@@ -12,7 +12,9 @@ ROOT = os.path.dirname(HERE)
 
 
 def case(area, name):
-    return os.path.join(ROOT, area, "tests", "e2e", name, "drawing.dxf")
+    """The start drawing of a case (area names the commands' folder in
+    hxmd/; the cases sit together in tests/e2e)."""
+    return os.path.join(ROOT, name, "drawing.dxf")
 
 
 def purge_drawing():
@@ -84,7 +86,67 @@ def chspace_drawing():
     return doc
 
 
+def ole_frame(msp, upper_left, lower_right, layer, ole_type=2):
+    """An OLE frame holding 300 bytes of an object's data; ezdxf keeps the
+    frame's groups as written."""
+    from ezdxf.lldxf.tags import Tags
+    from ezdxf.lldxf.types import DXFBinaryTag, DXFTag, DXFVertex
+    frame = msp.new_entity("OLE2FRAME", {"layer": layer})
+    data = bytes((i * 7) % 256 for i in range(300))
+    tags = [DXFTag(100, "AcDbOle2Frame"), DXFTag(70, 2), DXFTag(3, "Paintbrush Picture"),
+            DXFVertex(10, upper_left), DXFVertex(11, lower_right), DXFTag(71, ole_type), DXFTag(72, 0),
+            DXFTag(90, len(data))]
+    tags += [DXFBinaryTag(310, data[i:i + 127]) for i in range(0, len(data), 127)]
+    tags.append(DXFTag(1, "OLE"))
+    frame.acdb_ole2frame = Tags(tags)
+
+
+def ole_drawing():
+    """A metric drawing with an embedded OLE frame 30 by 20 on layer 0 and
+    one on the locked layer LOCKED."""
+    doc = ezdxf.new("R2018")
+    doc.header["$MEASUREMENT"] = 1
+    doc.layers.add("LOCKED").lock()
+    msp = doc.modelspace()
+    ole_frame(msp, (10, 50, 0), (40, 30, 0), "0")
+    ole_frame(msp, (100, 50, 0), (130, 30, 0), "LOCKED")
+    return doc
+
+
+def exportlayout_drawing():
+    """The CHSPACE layout (a viewport at 1:10 onto a circle) with one more
+    paper-space line, on the layer OFF, which is off and so not exported;
+    the viewport on the layer VP."""
+    doc = ezdxf.new("R2018")
+    doc.layers.add("OFF").off()
+    doc.layers.add("VP", color=3)
+    doc.modelspace().add_circle((50, 50), 10)
+    layout = doc.layouts.get("Layout1")
+    layout.reset_main_viewport()
+    layout.add_viewport(center=(100, 100), size=(100, 100), view_center_point=(50, 50), view_height=1000,
+                        dxfattribs={"layer": "VP"})
+    layout.add_line((95, 100), (105, 100))
+    layout.add_line((0, 0), (10, 0), dxfattribs={"layer": "OFF"})
+    return doc
+
+
 def main():
+    """Writes every start drawing; pass case names to write only those."""
+    import sys
+    wanted = set(sys.argv[1:])
+
+    def write(area, name, make):
+        if wanted and name not in wanted:
+            return
+        path = case(area, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        make().saveas(path)
+
+    write("ole", "ole-open-scale-reset", ole_drawing)
+    for name in ("exportlayout-viewport", "exportlayout-source-untouched"):
+        write("exportlayout", name, exportlayout_drawing)
+    if wanted:
+        return
     for name in ("chspace-model-to-paper", "chspace-paper-to-model"):
         path = case("chspace", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
