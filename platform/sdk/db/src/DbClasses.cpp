@@ -38,6 +38,7 @@
 #include "DbLinetypeTable.h"
 #include "DbMlineStyle.h"
 #include "DbPoint.h"
+#include "DbShape.h"
 #include "DbProxy.h"
 #include "DbRegAppTable.h"
 #include "DbSequenceEnd.h"
@@ -69,6 +70,7 @@ void oddbInitClasses() {
   OdDbEllipse::rxInit();
   OdDbSpline::rxInit();
   OdDbPoint::rxInit();
+  OdDbShape::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();
   OdDbSolid::rxInit();
