@@ -83,3 +83,21 @@ class HxadTraceListPE : public HxadSolidListPE {
   bool getAtt(const OdDbEntity* e, int code, double& value) const override;
   using HxadSolidListPE::getAtt;
 };
+
+// 2D and 3D (heavy) polylines: closure, widths, area, length, then every
+// vertex with its own header, then the sequence end.
+class Hxad2DPolylineListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double point[3]) const override;
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class Hxad3DPolylineListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double point[3]) const override;
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};

@@ -85,8 +85,8 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadEntityListPE>, &classOf<OdDb3dSolid>},
     {&make<HxadEntityListPE>, nullptr},                       // table
     {&make<HxadEntityListPE>, &classOf<OdDbBody>},
-    {&make<HxadEntityListPE>, &classOf<OdDb2dPolyline>},
-    {&make<HxadEntityListPE>, &classOf<OdDb3dPolyline>},
+    {&make<Hxad2DPolylineListPE>, &classOf<OdDb2dPolyline>},
+    {&make<Hxad3DPolylineListPE>, &classOf<OdDb3dPolyline>},
     {&make<HxadPolylineListPE>, &classOf<OdDbPolyline>},
     {&make<HxadRayListPE>, &classOf<OdDbRay>},
     {&make<HxadEntityListPE>, &classOf<OdDbSpline>},

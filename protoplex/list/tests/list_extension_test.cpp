@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
 #include "DbArc.h"
+#include "DbVertex.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
@@ -191,6 +194,36 @@ const Case kCases[] = {
      {L"Open ", L"length: ", L"bulge:  1.0000", L"center:  X=1.0000  Y=0.0000", L"start angle:  180",
       L"end angle:  0", L"at point:  X=2.0000"},
      {L"circumference"}},
+    {"HeavyPolylineListsItsVertices",
+     [](ListExtensionTest& t) {
+       OdDb2dPolylinePtr pl = OdDb2dPolyline::createObject();
+       t.add(pl);
+       const double pts[3][3] = {{0, 0, 1}, {2, 0, 0}, {2, 2, 0}};
+       for (const auto& p : pts) {
+         OdDb2dVertexPtr v = OdDb2dVertex::createObject();
+         v->setPosition(P(p[0], p[1], 0));
+         v->setBulge(p[2]);
+         pl->appendVertex(v);
+       }
+       return OdDbEntityPtr(pl);
+     },
+     {L"POLYLINE\n", L"Open ", L"starting width: ", L"length: ", L"VERTEX\n", L"at point:  X=0.0000  Y=0.0000",
+      L"bulge:  1.0000", L"center:  X=1.0000  Y=0.0000", L"start angle:  180", L"end angle:  0",
+      L"at point:  X=2.0000  Y=0.0000", L"at point:  X=2.0000  Y=2.0000", L"SEQEND\n"},
+     {L"Curve direction"}},
+    {"ThreeDPolylineVertices",
+     [](ListExtensionTest& t) {
+       OdDb3dPolylinePtr pl = OdDb3dPolyline::createObject();
+       t.add(pl);
+       for (const P& p : {P(0, 0, 0), P(1, 0, 1)}) {
+         OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::createObject();
+         v->setPosition(p);
+         pl->appendVertex(v);
+       }
+       return OdDbEntityPtr(pl);
+     },
+     {L"Open ", L"length:  1.4142", L"at point:  X=0.0000", L"at point:  X=1.0000  Y=0.0000  Z=1.0000"},
+     {L"bulge"}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
        return t.add(OdDbTrace::createObject());
