@@ -101,3 +101,12 @@ class Hxad3DPolylineListPE : public HxadEntityListPE {
   using HxadEntityListPE::getAtt;
   void listDetails(const OdDbEntity* e) const override;
 };
+
+// Splines: length or area, order, properties, control and fit points.
+class HxadSplineListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double point[3]) const override;
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};

@@ -89,7 +89,7 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<Hxad3DPolylineListPE>, &classOf<OdDb3dPolyline>},
     {&make<HxadPolylineListPE>, &classOf<OdDbPolyline>},
     {&make<HxadRayListPE>, &classOf<OdDbRay>},
-    {&make<HxadEntityListPE>, &classOf<OdDbSpline>},
+    {&make<HxadSplineListPE>, &classOf<OdDbSpline>},
     {&make<HxadXlineListPE>, &classOf<OdDbXline>},
     {&make<HxadEntityListPE>, &classOf<OdDbFace>},
     {&make<HxadEntityListPE>, nullptr},                       // OLE frame

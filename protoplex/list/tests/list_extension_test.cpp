@@ -20,6 +20,7 @@
 #include "DbPolyline.h"
 #include "DbRay.h"
 #include "DbSolid.h"
+#include "DbSpline.h"
 #include "DbXline.h"
 #include "HxEdTestHost.h"
 #include "HxadEntityListPE.h"
@@ -224,6 +225,30 @@ const Case kCases[] = {
      },
      {L"Open ", L"length:  1.4142", L"at point:  X=0.0000", L"at point:  X=1.0000  Y=0.0000  Z=1.0000"},
      {L"bulge"}},
+    {"RationalSplineListsWeights",
+     [](ListExtensionTest& t) {
+       OdDbSplinePtr sp = OdDbSpline::createObject();
+       OdGePoint3dArray cps;
+       for (const P& p : {P(0, 0, 0), P(1, 1, 0), P(2, 0, 0)}) cps.append(p);
+       OdGeDoubleArray knots, weights;
+       for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) knots.append(k);
+       for (double w : {1.0, 0.5, 1.0}) weights.append(w);
+       sp->setNurbsData(2, true, false, false, cps, knots, weights);
+       return t.add(sp);
+     },
+     {L"SPLINE\n", L"Length: ", L"Order:  2\n", L"Properties:  Planar,Rational,Non-Periodic\n",
+      L"Number of control points:  3\n", L"X=1.0000  Y=1.0000", L"Weight  0.5000"},
+     {L"Number of fit points"}},
+    {"FitSplineWithoutTangents",
+     [](ListExtensionTest& t) {
+       OdDbSplinePtr sp = OdDbSpline::createObject();
+       OdGePoint3dArray fit;
+       for (const P& p : {P(0, 0, 0), P(1, 2, 0), P(3, 1, 0), P(4, 4, 0)}) fit.append(p);
+       sp->setFitData(fit, 3, 0.0, OdGeVector3d(), OdGeVector3d());
+       return t.add(sp);
+     },
+     {L"Non-Rational", L"Number of fit points:  4\n", L"Fit Points: ", L"X=3.0000  Y=1.0000", L"Fit point tolerance: "},
+     {L"Start tangent", L"End tangent", L"Weight"}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
        return t.add(OdDbTrace::createObject());
