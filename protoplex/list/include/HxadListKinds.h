@@ -110,3 +110,28 @@ class HxadSplineListPE : public HxadEntityListPE {
   using HxadEntityListPE::getAtt;
   void listDetails(const OdDbEntity* e) const override;
 };
+
+// Hatches, 3D faces, bodies and 3D solids.
+class HxadHatchListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double point[3]) const override;
+  bool getAtt(const OdDbEntity* e, int code, OdString& text) const override;
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class HxadFaceListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double point[3]) const override;
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class HxadBodyListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};

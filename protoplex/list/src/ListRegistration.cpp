@@ -84,16 +84,16 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadEntityListPE>, nullptr},                       // arc-aligned text
     {&make<HxadEntityListPE>, &classOf<OdDb3dSolid>},
     {&make<HxadEntityListPE>, nullptr},                       // table
-    {&make<HxadEntityListPE>, &classOf<OdDbBody>},
+    {&make<HxadBodyListPE>, &classOf<OdDbBody>},
     {&make<Hxad2DPolylineListPE>, &classOf<OdDb2dPolyline>},
     {&make<Hxad3DPolylineListPE>, &classOf<OdDb3dPolyline>},
     {&make<HxadPolylineListPE>, &classOf<OdDbPolyline>},
     {&make<HxadRayListPE>, &classOf<OdDbRay>},
     {&make<HxadSplineListPE>, &classOf<OdDbSpline>},
     {&make<HxadXlineListPE>, &classOf<OdDbXline>},
-    {&make<HxadEntityListPE>, &classOf<OdDbFace>},
+    {&make<HxadFaceListPE>, &classOf<OdDbFace>},
     {&make<HxadEntityListPE>, nullptr},                       // OLE frame
-    {&make<HxadEntityListPE>, &classOf<OdDbHatch>},
+    {&make<HxadHatchListPE>, &classOf<OdDbHatch>},
     {&make<HxadEntityListPE>, &classOf<OdDbRasterImage>},
     {&make<HxadEntityListPE>, nullptr},                       // light
     {&make<HxadEntityListPE>, nullptr},                       // multileader

@@ -19,6 +19,7 @@
 #include "DbPoint.h"
 #include "DbPolyline.h"
 #include "DbRay.h"
+#include "DbHatch.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbXline.h"
@@ -249,6 +250,32 @@ const Case kCases[] = {
      },
      {L"Non-Rational", L"Number of fit points:  4\n", L"Fit Points: ", L"X=3.0000  Y=1.0000", L"Fit point tolerance: "},
      {L"Start tangent", L"End tangent", L"Weight"}},
+    {"PatternHatch",
+     [](ListExtensionTest& t) {
+       OdDbHatchPtr h = OdDbHatch::createObject();
+       OdGePoint2dArray outer;
+       for (auto p : {OdGePoint2d(0, 0), OdGePoint2d(4, 0), OdGePoint2d(4, 2), OdGePoint2d(0, 2)}) outer.append(p);
+       OdGeDoubleArray bulges;
+       bulges.resize(4, 0.0);
+       h->setPattern(OdDbHatch::kUserDefined, L"_USER");
+       h->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, outer, bulges);
+       return t.add(h);
+     },
+     {L"HATCH\n", L"Pattern name: _USER\n", L"Annotative: No\n", L"Hatch scale: ", L"Hatch angle: ",
+      L"non-Associative    \n", L"Area: 8.0000\n"},
+     {L"Gradient"}},
+    {"FaceCorners",
+     [](ListExtensionTest& t) {
+       OdDbFacePtr f = OdDbFace::createObject();
+       f->setVertexAt(0, P(0, 0, 0));
+       f->setVertexAt(1, P(1, 0, 0));
+       f->setVertexAt(2, P(1, 1, 1));
+       f->setVertexAt(3, P(0, 1, 1));
+       return t.add(f);
+     },
+     {L"3DFACE\n", L"第一个点， X=0.0000", L"第二个点， X=1.0000", L"第三个点， X=1.0000  Y=1.0000  Z=1.0000",
+      L"第四个点， X=0.0000  Y=1.0000  Z=1.0000"},
+     {}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
        return t.add(OdDbTrace::createObject());
