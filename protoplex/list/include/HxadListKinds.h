@@ -135,3 +135,15 @@ class HxadBodyListPE : public HxadEntityListPE {
   using HxadEntityListPE::getAtt;
   void listDetails(const OdDbEntity* e) const override;
 };
+
+// Regions: area, perimeter and the bounding box in the UCS.
+class HxadRegionListPE : public HxadEntityListPE {
+ public:
+  bool getAtt(const OdDbEntity* e, int code, double& value) const override;
+  using HxadEntityListPE::getAtt;
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+// The box of an entity's extents in the current UCS (the eight corners
+// converted); false without extents.
+bool ucsBoundingBox(const OdDbEntity* entity, OdGePoint3d& lower, OdGePoint3d& upper);

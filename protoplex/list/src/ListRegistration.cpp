@@ -75,7 +75,7 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadSolidListPE>, &classOf<OdDbSolid>},
     {&make<HxadEntityListPE>, nullptr},                       // shape
     {&make<HxadEntityListPE>, nullptr},                       // section
-    {&make<HxadEntityListPE>, &classOf<OdDbRegion>},
+    {&make<HxadRegionListPE>, &classOf<OdDbRegion>},
     {&make<HxadEntityListPE>, nullptr},                       // remote text
     {&make<HxadEntityListPE>, &classOf<OdDbProxyEntity>},
     {&make<HxadEntityListPE>, &classOf<OdDbPolygonMesh>},

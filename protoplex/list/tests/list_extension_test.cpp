@@ -20,6 +20,7 @@
 #include "DbPolyline.h"
 #include "DbRay.h"
 #include "DbHatch.h"
+#include "DbRegion.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbXline.h"
@@ -276,6 +277,23 @@ const Case kCases[] = {
      {L"3DFACE\n", L"第一个点， X=0.0000", L"第二个点， X=1.0000", L"第三个点， X=1.0000  Y=1.0000  Z=1.0000",
       L"第四个点， X=0.0000  Y=1.0000  Z=1.0000"},
      {}},
+    {"RegionAtHeightFive",
+     [](ListExtensionTest& t) -> OdDbEntityPtr {
+       OdDbPolylinePtr pl = OdDbPolyline::createObject();
+       pl->addVertexAt(0, OdGePoint2d(0, 0));
+       pl->addVertexAt(1, OdGePoint2d(3, 0));
+       pl->addVertexAt(2, OdGePoint2d(3, 2));
+       pl->addVertexAt(3, OdGePoint2d(0, 2));
+       pl->setClosed(true);
+       pl->setElevation(5);
+       OdRxObjectPtrArray curves, regions;
+       curves.append(OdRxObjectPtr(pl.get()));
+       if (OdDbRegion::createFromCurves(curves, regions) != eOk || regions.isEmpty()) return OdDbEntityPtr();
+       return t.add(OdDbEntity::cast(regions[0].get()));
+     },
+     {L"REGION\n", L"Area: 6.0000\n", L"Perimeter: 10.0000\n",
+      L"Bounding Box: Lower Bound X=0.0000  Y=0.0000  Z=5.0000\n", L"Upper Bound X=3.0000  Y=2.0000  Z=5.0000\n"},
+     {}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
        return t.add(OdDbTrace::createObject());
@@ -288,6 +306,7 @@ class ListRuns : public ListExtensionTest, public ::testing::WithParamInterface<
 TEST_P(ListRuns, PrintsWhatTheKindSays) {
   const Case& c = GetParam();
   OdDbEntityPtr e = c.make(*this);
+  ASSERT_FALSE(e.isNull()) << c.name;
   const std::wstring out = listed(e.get());
   size_t at = 0;
   for (const auto& s : c.said) {
