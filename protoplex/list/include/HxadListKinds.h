@@ -147,3 +147,24 @@ class HxadRegionListPE : public HxadEntityListPE {
 // The box of an entity's extents in the current UCS (the eight corners
 // converted); false without extents.
 bool ucsBoundingBox(const OdDbEntity* entity, OdGePoint3d& lower, OdGePoint3d& upper);
+
+// Texts, multiline texts, tolerances and shapes.
+class HxadTextListPE : public HxadEntityListPE {
+ public:
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class HxadMTextListPE : public HxadEntityListPE {
+ public:
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class HxadToleranceListPE : public HxadEntityListPE {
+ public:
+  void listDetails(const OdDbEntity* e) const override;
+};
+
+class HxadShapeListPE : public HxadEntityListPE {
+ public:
+  void listDetails(const OdDbEntity* e) const override;
+};

@@ -24,6 +24,7 @@
 #include "DbRasterImage.h"
 #include "DbRay.h"
 #include "DbRegion.h"
+#include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbText.h"
@@ -58,22 +59,22 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadArcListPE>, &classOf<OdDbArc>},
     {&make<HxadCircleListPE>, &classOf<OdDbCircle>},
     {&make<HxadEllipseListPE>, &classOf<OdDbEllipse>},
-    {&make<HxadEntityListPE>, &classOf<OdDbAttributeDefinition>},
+    {&make<HxadTextListPE>, &classOf<OdDbAttributeDefinition>},
     {&make<HxadEntityListPE>, &classOf<OdDbBlockReference>},
     {&make<HxadEntityListPE>, &classOf<OdDbDimension>},
     {&make<HxadEntityListPE>, &classOf<OdDbLeader>},
-    {&make<HxadEntityListPE>, &classOf<OdDbFcf>},
+    {&make<HxadToleranceListPE>, &classOf<OdDbFcf>},
     {&make<HxadEntityListPE>, &classOf<OdDbViewport>},
     {&make<HxadEntityListPE>, nullptr},                       // wipeout
     {&make<HxadEntityListPE>, nullptr},                       // underlay reference
     {&make<HxadTraceListPE>, &classOf<OdDbTrace>},
-    {&make<HxadEntityListPE>, &classOf<OdDbText>},
+    {&make<HxadTextListPE>, &classOf<OdDbText>},
     {&make<HxadEntityListPE>, nullptr},                       // surface
     {&make<HxadEntityListPE>, nullptr},                       // NURBS surface
     {&make<HxadEntityListPE>, nullptr},                       // point cloud
     {&make<HxadEntityListPE>, nullptr},                       // sub-division mesh
     {&make<HxadSolidListPE>, &classOf<OdDbSolid>},
-    {&make<HxadEntityListPE>, nullptr},                       // shape
+    {&make<HxadShapeListPE>, &classOf<OdDbShape>},
     {&make<HxadEntityListPE>, nullptr},                       // section
     {&make<HxadRegionListPE>, &classOf<OdDbRegion>},
     {&make<HxadEntityListPE>, nullptr},                       // remote text
@@ -99,7 +100,7 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadEntityListPE>, nullptr},                       // multileader
     {&make<HxadEntityListPE>, &classOf<OdDbMline>},
     {&make<HxadEntityListPE>, nullptr},                       // multi-polygon
-    {&make<HxadEntityListPE>, &classOf<OdDbMText>},
+    {&make<HxadMTextListPE>, &classOf<OdDbMText>},
     {&make<HxadEntityListPE>, nullptr},                       // helix
 };
 

@@ -21,7 +21,9 @@
 #include "DbRay.h"
 #include "DbHatch.h"
 #include "DbRegion.h"
+#include "DbMText.h"
 #include "DbSolid.h"
+#include "DbText.h"
 #include "DbSpline.h"
 #include "DbXline.h"
 #include "HxEdTestHost.h"
@@ -293,6 +295,30 @@ const Case kCases[] = {
      },
      {L"REGION\n", L"Area: 6.0000\n", L"Perimeter: 10.0000\n",
       L"Bounding Box: Lower Bound X=0.0000  Y=0.0000  Z=5.0000\n", L"Upper Bound X=3.0000  Y=2.0000  Z=5.0000\n"},
+     {}},
+    {"TextAtItsStartPoint",
+     [](ListExtensionTest& t) {
+       OdDbTextPtr tx = OdDbText::createObject();
+       t.add(tx);
+       tx->setPosition(P(1, 2, 0));
+       tx->setTextString(L"Hello");
+       tx->setHeight(2.5);
+       return OdDbEntityPtr(tx);
+     },
+     {L"TEXT\n", L"Text Style Name: Standard\n", L"Annotative: No\n", L"Font file: ",
+      L"Start Point: X=1.0000  Y=2.0000", L"Height: 2.5000\n", L"Contents: Hello\n", L"Rotation angle: 0\n",
+      L"Relative X scale factor: 1.0000\n", L"Oblique angle: 0\n", L"Generation: Normal\n"},
+     {L"Extrusion"}},
+    {"MultilineText",
+     [](ListExtensionTest& t) {
+       OdDbMTextPtr m = OdDbMText::createObject();
+       t.add(m);
+       m->setLocation(P(3, 4, 0));
+       m->setContents(L"{\\C1;red} note");
+       return OdDbEntityPtr(m);
+     },
+     {L"MTEXT\n", L"Location: X=3.0000  Y=4.0000", L"Text height: ", L"Line spacing: ", L"Attachment: TopLeft\n",
+      L"Flow direction: ", L"Contents: {\\C1;red} note\n"},
      {}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
