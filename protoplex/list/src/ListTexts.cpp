@@ -80,13 +80,25 @@ bool listTextGeneration(const OdDbTextStyleTableRecord* style, const OdDbText* t
   return listLine(ListText(58238, L"Generation:"), words.c_str());
 }
 
+// The text's style, or the drawing's standard style for a text whose
+// style does not open (a drawing read without one): a listing that stops
+// with an error would list nothing of the entities after it either.
+OdDbTextStyleTableRecordPtr styleOf(const OdDbEntity* text, const OdDbObjectId& id) {
+  OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(id.openObject().get());
+  if (style.isNull() && text->database())
+    style = OdDbTextStyleTableRecord::cast(text->database()->getTextStyleStandardId().openObject().get());
+  return style;
+}
+
+OdString nameOf(const OdDbTextStyleTableRecordPtr& style) { return style.isNull() ? OdString() : style->getName(); }
+
 }  // namespace
 
 void HxadTextListPE::listDetails(const OdDbEntity* e) const {
   const OdDbText* t = OdDbText::cast(e).get();
   if (!t) return;
-  OdDbTextStyleTableRecordPtr style = t->textStyle().safeOpenObject();
-  if (!listLine(ListText(58210, L"Text Style Name:"), style->getName().c_str())) return;
+  OdDbTextStyleTableRecordPtr style = styleOf(t, t->textStyle());
+  if (!listLine(ListText(58210, L"Text Style Name:"), nameOf(style).c_str())) return;
   if (!listAnnotative(t)) return;
   if (!listTextFont(style.get()) || !listTextPosition(t) || !listTextHeight(t)) return;
   if (!listLine(ListText(58229, L"Contents:"), t->textString().c_str())) return;
@@ -108,8 +120,8 @@ void HxadTextListPE::listDetails(const OdDbEntity* e) const {
 void HxadMTextListPE::listDetails(const OdDbEntity* e) const {
   const OdDbMText* t = OdDbMText::cast(e).get();
   if (!t) return;
-  OdDbTextStyleTableRecordPtr style = t->textStyle().safeOpenObject();
-  if (!listLine(ListText(58210, L"Text Style Name:"), style->getName().c_str())) return;
+  OdDbTextStyleTableRecordPtr style = styleOf(t, t->textStyle());
+  if (!listLine(ListText(58210, L"Text Style Name:"), nameOf(style).c_str())) return;
   if (!listAnnotative(t)) return;
   OdGePoint3d location = t->location();
   if (!listUcsPoint(ListText(58270, L"Location:"), location)) return;
@@ -152,8 +164,8 @@ void HxadToleranceListPE::listDetails(const OdDbEntity* e) const {
   OdGePoint3d location = f->location();
   if (!listUcsPoint(ListText(58300, L"Location:"), location)) return;
   if (!listLine(ListText(58301, L"Text value:"), f->text().c_str())) return;
-  OdDbDimStyleTableRecordPtr style = f->dimensionStyle().safeOpenObject();
-  listLine(ListText(58126, L"Dimension style:"), style->getName().c_str());
+  OdDbDimStyleTableRecordPtr style = OdDbDimStyleTableRecord::cast(f->dimensionStyle().openObject().get());
+  listLine(ListText(58126, L"Dimension style:"), style.isNull() ? L"" : style->getName().c_str());
 }
 
 void HxadShapeListPE::listDetails(const OdDbEntity* e) const {
