@@ -168,3 +168,9 @@ class HxadShapeListPE : public HxadEntityListPE {
  public:
   void listDetails(const OdDbEntity* e) const override;
 };
+
+// Multilines: justification, scale, style and the vertices.
+class HxadMLineListPE : public HxadEntityListPE {
+ public:
+  void listDetails(const OdDbEntity* e) const override;
+};

@@ -98,7 +98,7 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadEntityListPE>, &classOf<OdDbRasterImage>},
     {&make<HxadEntityListPE>, nullptr},                       // light
     {&make<HxadEntityListPE>, nullptr},                       // multileader
-    {&make<HxadEntityListPE>, &classOf<OdDbMline>},
+    {&make<HxadMLineListPE>, &classOf<OdDbMline>},
     {&make<HxadEntityListPE>, nullptr},                       // multi-polygon
     {&make<HxadMTextListPE>, &classOf<OdDbMText>},
     {&make<HxadEntityListPE>, nullptr},                       // helix

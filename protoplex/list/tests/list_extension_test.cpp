@@ -22,6 +22,7 @@
 #include "DbHatch.h"
 #include "DbRegion.h"
 #include "DbMText.h"
+#include "DbMline.h"
 #include "DbSolid.h"
 #include "DbText.h"
 #include "DbSpline.h"
@@ -319,6 +320,17 @@ const Case kCases[] = {
      },
      {L"MTEXT\n", L"Location: X=3.0000  Y=4.0000", L"Text height: ", L"Line spacing: ", L"Attachment: TopLeft\n",
       L"Flow direction: ", L"Contents: {\\C1;red} note\n"},
+     {}},
+    {"MultilineVertices",
+     [](ListExtensionTest& t) {
+       OdDbMlinePtr m = OdDbMline::createObject();
+       t.add(m);
+       m->appendSeg(P(0, 0, 0));
+       m->appendSeg(P(5, 0, 0));
+       return OdDbEntityPtr(m);
+     },
+     {L"MLINE\n", L"Justification:  Top\n", L"Scale:  20.0000\n", L"Style:  Standard\n",
+      L"Vertex 0: X=0.0000  Y=0.0000", L"Vertex 1: X=5.0000  Y=0.0000"},
      {}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
