@@ -65,6 +65,9 @@ bool listAngle(const wchar_t* label, double radians);
 bool listYesNo(const wchar_t* label, bool flag);
 bool listOnOff(const wchar_t* label, bool flag);
 bool listArea(const wchar_t* label, double area);
+// "Annotative:" and, for an annotative object, "Annotation Scale:";
+// false only when a line was refused.
+bool listAnnotative(const OdDbObject* object);
 // The line naming the viewport this entity clips; true only when printed.
 bool listViewportClipOwner(const OdDbEntity* entity);
 // The common header of an entity listed as part of owner (a vertex, an

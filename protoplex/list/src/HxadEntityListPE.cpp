@@ -30,6 +30,7 @@
 #include "DbRasterImage.h"
 #include "DbRay.h"
 #include "DbRegion.h"
+#include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbText.h"
@@ -82,7 +83,8 @@ const NameRow kNames[] = {
     {&classOf<OdDbPolygonMesh>, 58001},       {&classOf<OdDbPolyline>, 58031},
     {&classOf<OdDbProxyEntity>, 58032},       {&classOf<OdDbRasterImage>, 58033},
     {&classOf<OdDbRay>, 58034},               {&classOf<OdDbRegion>, 58035},
-    {&classOf<OdDbSolid>, 58040},             {&classOf<OdDbSpline>, 58041},
+    {&classOf<OdDbShape>, 58039},             {&classOf<OdDbSolid>, 58040},
+    {&classOf<OdDbSpline>, 58041},
     {&classOf<OdDbText>, 58045},              {&classOf<OdDbFcf>, 58046},
     {&classOf<OdDbTrace>, 58047},             {&classOf<OdDbViewport>, 58048},
     {&classOf<OdDbVertex>, 58052},            {&classOf<OdDbXline>, 58050},
@@ -308,6 +310,7 @@ bool entityThickness(const OdDbEntity* e, double& thickness) {
   if (c == OdDbPolyline::desc()) return thickness = static_cast<const OdDbPolyline*>(e)->thickness(), true;
   if (c == OdDbPoint::desc()) return thickness = static_cast<const OdDbPoint*>(e)->thickness(), true;
   if (c == OdDbText::desc()) return thickness = static_cast<const OdDbText*>(e)->thickness(), true;
+  if (c == OdDbShape::desc()) return thickness = static_cast<const OdDbShape*>(e)->thickness(), true;
   if (c == OdDbSolid::desc() || c == OdDbTrace::desc())
     return thickness = static_cast<const OdDbSolid*>(e)->thickness(), true;
   return false;

@@ -24,6 +24,7 @@
 #include "DbRasterImage.h"
 #include "DbRay.h"
 #include "DbRegion.h"
+#include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbText.h"
@@ -58,24 +59,24 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadArcListPE>, &classOf<OdDbArc>},
     {&make<HxadCircleListPE>, &classOf<OdDbCircle>},
     {&make<HxadEllipseListPE>, &classOf<OdDbEllipse>},
-    {&make<HxadEntityListPE>, &classOf<OdDbAttributeDefinition>},
+    {&make<HxadTextListPE>, &classOf<OdDbAttributeDefinition>},
     {&make<HxadEntityListPE>, &classOf<OdDbBlockReference>},
     {&make<HxadEntityListPE>, &classOf<OdDbDimension>},
     {&make<HxadEntityListPE>, &classOf<OdDbLeader>},
-    {&make<HxadEntityListPE>, &classOf<OdDbFcf>},
+    {&make<HxadToleranceListPE>, &classOf<OdDbFcf>},
     {&make<HxadEntityListPE>, &classOf<OdDbViewport>},
     {&make<HxadEntityListPE>, nullptr},                       // wipeout
     {&make<HxadEntityListPE>, nullptr},                       // underlay reference
     {&make<HxadTraceListPE>, &classOf<OdDbTrace>},
-    {&make<HxadEntityListPE>, &classOf<OdDbText>},
+    {&make<HxadTextListPE>, &classOf<OdDbText>},
     {&make<HxadEntityListPE>, nullptr},                       // surface
     {&make<HxadEntityListPE>, nullptr},                       // NURBS surface
     {&make<HxadEntityListPE>, nullptr},                       // point cloud
     {&make<HxadEntityListPE>, nullptr},                       // sub-division mesh
     {&make<HxadSolidListPE>, &classOf<OdDbSolid>},
-    {&make<HxadEntityListPE>, nullptr},                       // shape
+    {&make<HxadShapeListPE>, &classOf<OdDbShape>},
     {&make<HxadEntityListPE>, nullptr},                       // section
-    {&make<HxadEntityListPE>, &classOf<OdDbRegion>},
+    {&make<HxadRegionListPE>, &classOf<OdDbRegion>},
     {&make<HxadEntityListPE>, nullptr},                       // remote text
     {&make<HxadEntityListPE>, &classOf<OdDbProxyEntity>},
     {&make<HxadEntityListPE>, &classOf<OdDbPolygonMesh>},
@@ -84,22 +85,22 @@ const Slot kSlots[ListPEHolder::kSlots] = {
     {&make<HxadEntityListPE>, nullptr},                       // arc-aligned text
     {&make<HxadEntityListPE>, &classOf<OdDb3dSolid>},
     {&make<HxadEntityListPE>, nullptr},                       // table
-    {&make<HxadEntityListPE>, &classOf<OdDbBody>},
-    {&make<HxadEntityListPE>, &classOf<OdDb2dPolyline>},
-    {&make<HxadEntityListPE>, &classOf<OdDb3dPolyline>},
+    {&make<HxadBodyListPE>, &classOf<OdDbBody>},
+    {&make<Hxad2DPolylineListPE>, &classOf<OdDb2dPolyline>},
+    {&make<Hxad3DPolylineListPE>, &classOf<OdDb3dPolyline>},
     {&make<HxadPolylineListPE>, &classOf<OdDbPolyline>},
     {&make<HxadRayListPE>, &classOf<OdDbRay>},
-    {&make<HxadEntityListPE>, &classOf<OdDbSpline>},
+    {&make<HxadSplineListPE>, &classOf<OdDbSpline>},
     {&make<HxadXlineListPE>, &classOf<OdDbXline>},
-    {&make<HxadEntityListPE>, &classOf<OdDbFace>},
+    {&make<HxadFaceListPE>, &classOf<OdDbFace>},
     {&make<HxadEntityListPE>, nullptr},                       // OLE frame
-    {&make<HxadEntityListPE>, &classOf<OdDbHatch>},
+    {&make<HxadHatchListPE>, &classOf<OdDbHatch>},
     {&make<HxadEntityListPE>, &classOf<OdDbRasterImage>},
     {&make<HxadEntityListPE>, nullptr},                       // light
     {&make<HxadEntityListPE>, nullptr},                       // multileader
-    {&make<HxadEntityListPE>, &classOf<OdDbMline>},
+    {&make<HxadMLineListPE>, &classOf<OdDbMline>},
     {&make<HxadEntityListPE>, nullptr},                       // multi-polygon
-    {&make<HxadEntityListPE>, &classOf<OdDbMText>},
+    {&make<HxadMTextListPE>, &classOf<OdDbMText>},
     {&make<HxadEntityListPE>, nullptr},                       // helix
 };
 

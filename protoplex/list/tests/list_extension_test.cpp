@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
 #include "DbArc.h"
+#include "DbVertex.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDatabase.h"
@@ -16,7 +19,13 @@
 #include "DbPoint.h"
 #include "DbPolyline.h"
 #include "DbRay.h"
+#include "DbHatch.h"
+#include "DbRegion.h"
+#include "DbMText.h"
+#include "DbMline.h"
 #include "DbSolid.h"
+#include "DbText.h"
+#include "DbSpline.h"
 #include "DbXline.h"
 #include "HxEdTestHost.h"
 #include "HxadEntityListPE.h"
@@ -191,6 +200,138 @@ const Case kCases[] = {
      {L"Open ", L"length: ", L"bulge:  1.0000", L"center:  X=1.0000  Y=0.0000", L"start angle:  180",
       L"end angle:  0", L"at point:  X=2.0000"},
      {L"circumference"}},
+    {"HeavyPolylineListsItsVertices",
+     [](ListExtensionTest& t) {
+       OdDb2dPolylinePtr pl = OdDb2dPolyline::createObject();
+       t.add(pl);
+       const double pts[3][3] = {{0, 0, 1}, {2, 0, 0}, {2, 2, 0}};
+       for (const auto& p : pts) {
+         OdDb2dVertexPtr v = OdDb2dVertex::createObject();
+         v->setPosition(P(p[0], p[1], 0));
+         v->setBulge(p[2]);
+         pl->appendVertex(v);
+       }
+       return OdDbEntityPtr(pl);
+     },
+     {L"POLYLINE\n", L"Open ", L"starting width: ", L"length: ", L"VERTEX\n", L"at point:  X=0.0000  Y=0.0000",
+      L"bulge:  1.0000", L"center:  X=1.0000  Y=0.0000", L"start angle:  180", L"end angle:  0",
+      L"at point:  X=2.0000  Y=0.0000", L"at point:  X=2.0000  Y=2.0000", L"SEQEND\n"},
+     {L"Curve direction"}},
+    {"ThreeDPolylineVertices",
+     [](ListExtensionTest& t) {
+       OdDb3dPolylinePtr pl = OdDb3dPolyline::createObject();
+       t.add(pl);
+       for (const P& p : {P(0, 0, 0), P(1, 0, 1)}) {
+         OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::createObject();
+         v->setPosition(p);
+         pl->appendVertex(v);
+       }
+       return OdDbEntityPtr(pl);
+     },
+     {L"Open ", L"length:  1.4142", L"at point:  X=0.0000", L"at point:  X=1.0000  Y=0.0000  Z=1.0000"},
+     {L"bulge"}},
+    {"RationalSplineListsWeights",
+     [](ListExtensionTest& t) {
+       OdDbSplinePtr sp = OdDbSpline::createObject();
+       OdGePoint3dArray cps;
+       for (const P& p : {P(0, 0, 0), P(1, 1, 0), P(2, 0, 0)}) cps.append(p);
+       OdGeDoubleArray knots, weights;
+       for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) knots.append(k);
+       for (double w : {1.0, 0.5, 1.0}) weights.append(w);
+       sp->setNurbsData(2, true, false, false, cps, knots, weights);
+       return t.add(sp);
+     },
+     {L"SPLINE\n", L"Length: ", L"Order:  2\n", L"Properties:  Planar,Rational,Non-Periodic\n",
+      L"Number of control points:  3\n", L"X=1.0000  Y=1.0000", L"Weight  0.5000"},
+     {L"Number of fit points"}},
+    {"FitSplineWithoutTangents",
+     [](ListExtensionTest& t) {
+       OdDbSplinePtr sp = OdDbSpline::createObject();
+       OdGePoint3dArray fit;
+       for (const P& p : {P(0, 0, 0), P(1, 2, 0), P(3, 1, 0), P(4, 4, 0)}) fit.append(p);
+       sp->setFitData(fit, 3, 0.0, OdGeVector3d(), OdGeVector3d());
+       return t.add(sp);
+     },
+     {L"Non-Rational", L"Number of fit points:  4\n", L"Fit Points: ", L"X=3.0000  Y=1.0000", L"Fit point tolerance: "},
+     {L"Start tangent", L"End tangent", L"Weight"}},
+    {"PatternHatch",
+     [](ListExtensionTest& t) {
+       OdDbHatchPtr h = OdDbHatch::createObject();
+       OdGePoint2dArray outer;
+       for (auto p : {OdGePoint2d(0, 0), OdGePoint2d(4, 0), OdGePoint2d(4, 2), OdGePoint2d(0, 2)}) outer.append(p);
+       OdGeDoubleArray bulges;
+       bulges.resize(4, 0.0);
+       h->setPattern(OdDbHatch::kUserDefined, L"_USER");
+       h->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, outer, bulges);
+       return t.add(h);
+     },
+     {L"HATCH\n", L"Pattern name: _USER\n", L"Annotative: No\n", L"Hatch scale: ", L"Hatch angle: ",
+      L"non-Associative    \n", L"Area: 8.0000\n"},
+     {L"Gradient"}},
+    {"FaceCorners",
+     [](ListExtensionTest& t) {
+       OdDbFacePtr f = OdDbFace::createObject();
+       f->setVertexAt(0, P(0, 0, 0));
+       f->setVertexAt(1, P(1, 0, 0));
+       f->setVertexAt(2, P(1, 1, 1));
+       f->setVertexAt(3, P(0, 1, 1));
+       return t.add(f);
+     },
+     {L"3DFACE\n", L"第一个点， X=0.0000", L"第二个点， X=1.0000", L"第三个点， X=1.0000  Y=1.0000  Z=1.0000",
+      L"第四个点， X=0.0000  Y=1.0000  Z=1.0000"},
+     {}},
+    {"RegionAtHeightFive",
+     [](ListExtensionTest& t) -> OdDbEntityPtr {
+       OdDbPolylinePtr pl = OdDbPolyline::createObject();
+       pl->addVertexAt(0, OdGePoint2d(0, 0));
+       pl->addVertexAt(1, OdGePoint2d(3, 0));
+       pl->addVertexAt(2, OdGePoint2d(3, 2));
+       pl->addVertexAt(3, OdGePoint2d(0, 2));
+       pl->setClosed(true);
+       pl->setElevation(5);
+       OdRxObjectPtrArray curves, regions;
+       curves.append(OdRxObjectPtr(pl.get()));
+       if (OdDbRegion::createFromCurves(curves, regions) != eOk || regions.isEmpty()) return OdDbEntityPtr();
+       return t.add(OdDbEntity::cast(regions[0].get()));
+     },
+     {L"REGION\n", L"Area: 6.0000\n", L"Perimeter: 10.0000\n",
+      L"Bounding Box: Lower Bound X=0.0000  Y=0.0000  Z=5.0000\n", L"Upper Bound X=3.0000  Y=2.0000  Z=5.0000\n"},
+     {}},
+    {"TextAtItsStartPoint",
+     [](ListExtensionTest& t) {
+       OdDbTextPtr tx = OdDbText::createObject();
+       t.add(tx);
+       tx->setPosition(P(1, 2, 0));
+       tx->setTextString(L"Hello");
+       tx->setHeight(2.5);
+       return OdDbEntityPtr(tx);
+     },
+     {L"TEXT\n", L"Text Style Name: Standard\n", L"Annotative: No\n", L"Font file: ",
+      L"Start Point: X=1.0000  Y=2.0000", L"Height: 2.5000\n", L"Contents: Hello\n", L"Rotation angle: 0\n",
+      L"Relative X scale factor: 1.0000\n", L"Oblique angle: 0\n", L"Generation: Normal\n"},
+     {L"Extrusion"}},
+    {"MultilineText",
+     [](ListExtensionTest& t) {
+       OdDbMTextPtr m = OdDbMText::createObject();
+       t.add(m);
+       m->setLocation(P(3, 4, 0));
+       m->setContents(L"{\\C1;red} note");
+       return OdDbEntityPtr(m);
+     },
+     {L"MTEXT\n", L"Location: X=3.0000  Y=4.0000", L"Text height: ", L"Line spacing: ", L"Attachment: TopLeft\n",
+      L"Flow direction: ", L"Contents: {\\C1;red} note\n"},
+     {}},
+    {"MultilineVertices",
+     [](ListExtensionTest& t) {
+       OdDbMlinePtr m = OdDbMline::createObject();
+       t.add(m);
+       m->appendSeg(P(0, 0, 0));
+       m->appendSeg(P(5, 0, 0));
+       return OdDbEntityPtr(m);
+     },
+     {L"MLINE\n", L"Justification:  Top\n", L"Scale:  20.0000\n", L"Style:  Standard\n",
+      L"Vertex 0: X=0.0000  Y=0.0000", L"Vertex 1: X=5.0000  Y=0.0000"},
+     {}},
     {"TraceListsFourPoints",
      [](ListExtensionTest& t) {
        return t.add(OdDbTrace::createObject());
@@ -203,6 +344,7 @@ class ListRuns : public ListExtensionTest, public ::testing::WithParamInterface<
 TEST_P(ListRuns, PrintsWhatTheKindSays) {
   const Case& c = GetParam();
   OdDbEntityPtr e = c.make(*this);
+  ASSERT_FALSE(e.isNull()) << c.name;
   const std::wstring out = listed(e.get());
   size_t at = 0;
   for (const auto& s : c.said) {

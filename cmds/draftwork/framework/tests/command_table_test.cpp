@@ -186,6 +186,8 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"DragMode", 63151},     {L"Divide", 63176},
       {L"ARRAY", 63228},         {L"ARRAYPATH", 64394},
       {L"ARRAYPOLAR", 64395},   {L"ARRAYRECT", 64396},
+      {L"PLAN", 63138},         {L"ELEV", 63098},          {L"BROWSER", 63095},       {L"URL", 63096},
+      {L"BASE", 63091},         {L"TextToFront", 63156},   {L"SHAPE", 63232},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
@@ -196,8 +198,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
   }
   // The ids the commands' own descriptions give, which the free range must
   // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH, RAY, POINT, SKETCH,
-  // 3DALIGN, 3DARRAY, ALIGN, LIST, TIME, PLAN.
-  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291, 63238, 63190, 63138})
+  // 3DALIGN, 3DARRAY, ALIGN, LIST, TIME, PLAN, ELEV, BROWSER, URL, BASE,
+  // TEXTTOFRONT, SHAPE.
+  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291, 63238, 63190, 63138, 63098, 63095, 63096, 63091, 63156, 63232})
     for (size_t i = 0; i < n; ++i) {
       if (named.count(rows[i].globalName) && named.at(rows[i].globalName) == id) continue;  // its own
       EXPECT_NE(rows[i].localNameId, id) << OdString(rows[i].globalName).utf8();

@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -52,6 +53,9 @@ OdString formatParts(int id, const wchar_t* text, const ListTimeParts& p) {
 
 ListTimeParts julianToParts(double julian) {
   ListTimeParts p{};
+  // A date a damaged drawing gives (not a number, or beyond any calendar
+  // the report can show) reads as the start of the count.
+  if (!std::isfinite(julian) || julian < 0.0 || julian > 1e8) julian = 0.0;
   // Whole milliseconds, so that 23:59:59.9996 does not show as 60 seconds.
   const double shifted = julian + 0.5;
   long long totalMs = (long long)std::llround(shifted * 86400000.0);
@@ -79,6 +83,7 @@ ListTimeParts julianToParts(double julian) {
 
 ListDuration daysToDuration(double v) {
   ListDuration d{};
+  if (!std::isfinite(v) || v < 0.0 || v > 1e8) v = 0.0;  // a damaged drawing's timer
   d.days = int(std::floor(v));
   const double s = (v - d.days) * 86400.0;
   const int whole = int(std::floor(s));
@@ -188,7 +193,9 @@ void showDrawingTimes(OdDbDatabase* db) {
   } else if (dbmod == 0) {
     next = ResText(25489, L"<尚未更改>").load();
   } else {
-    const long long elapsed = (long long)std::floor((now - db->getTDUPDATE()) * 86400.0);
+    const double updatedAt = std::isfinite(db->getTDUPDATE()) ? db->getTDUPDATE() : now;
+    const double since = std::min(std::max((now - updatedAt) * 86400.0, -1e12), 1e12);
+    const long long elapsed = (long long)std::floor(since);
     const long long r = 60LL * savetime - elapsed;
     if (r < 0) {
       next = ResText(25489, L"<尚未更改>").load();

@@ -3,6 +3,7 @@
 // the filter behind it in every case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "CommandTable.h"
@@ -62,6 +63,11 @@ TEST(TimeParts, JulianDatesAndDurations) {
     EXPECT_EQ(p.minute, c.minute) << c.julian;
     EXPECT_EQ(p.second, c.second) << c.julian;
     EXPECT_EQ(p.millisecond, c.ms) << c.julian;
+  }
+  // Dates a damaged drawing may hold read as the start of the count.
+  for (double bad : {std::nan(""), -5.0, 1e300}) {
+    EXPECT_EQ(julianToParts(bad).hour, julianToParts(0.0).hour);
+    EXPECT_EQ(daysToDuration(bad).days, 0);
   }
   // 2 + 1/2 + 1/1024 days, exact in binary: 2 days 12:01:24.375.
   ListDuration d = daysToDuration(2.5009765625);

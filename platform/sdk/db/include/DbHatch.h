@@ -147,6 +147,9 @@ class OdDbHatch : public OdDbEntity {
   OdResult getArea(double& area) const;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // The pattern lines it draws, as lines (DbDrawExplode.h); a solid or
+  // gradient fill has no parts (eNotApplicable).
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   void getEcs(OdGeMatrix3d& ecs) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;

@@ -43,6 +43,8 @@ class OdDbMline : public OdDbEntity {
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // Its parts (DbDrawExplode.h for multilines; 3D faces for meshes).
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   using OdDbEntity::getOsnapPoints;
   OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdInt32 gsSelectionMark, const OdGePoint3d& pickPoint,
                           const OdGePoint3d& lastPoint, const OdGeMatrix3d& viewXform,

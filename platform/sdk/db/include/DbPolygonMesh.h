@@ -31,6 +31,8 @@ class OdDbPolygonMesh : public OdDbEntity, public OdDbSequenceOwner {
   OdResult setNSurfaceDensity(OdInt16 d);
   OdDbObjectId appendVertex(OdDbPolygonMeshVertex* pVertex);
   OdDbObjectIteratorPtr vertexIterator() const;
+  // Its parts (DbDrawExplode.h for multilines; 3D faces for meshes).
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
 
   bool acceptsSubEntity(const OdString& dxfName) const override { return dxfName.compareNoCase(L"VERTEX") == 0; }
   OdRxClass* subEntityClass() const override;

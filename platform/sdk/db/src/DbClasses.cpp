@@ -42,6 +42,7 @@
 #include "DbLinetypeTable.h"
 #include "DbMlineStyle.h"
 #include "DbPoint.h"
+#include "DbShape.h"
 #include "DbProxy.h"
 #include "DbRegAppTable.h"
 #include "DbSequenceEnd.h"
@@ -86,6 +87,7 @@ void oddbInitClasses() {
   OdDbAssocArrayRectangularParameters::rxInit();
   OdDbAssocArrayPolarParameters::rxInit();
   OdDbPoint::rxInit();
+  OdDbShape::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();
   OdDbSolid::rxInit();

@@ -55,6 +55,8 @@ LONG RegFlushKey(HKEY key);
 // Reads a value. With data null only the type and size are given. A buffer
 // too small gives ERROR_MORE_DATA and the size needed.
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData);
+// The default value (a text) of subKey of key; cbData in bytes.
+LONG RegQueryValueW(HKEY key, LPCWSTR subKey, LPWSTR data, PLONG cbData);
 LONG RegGetValueW(HKEY key, LPCWSTR subKey, LPCWSTR valueName, DWORD flags, LPDWORD type, PVOID data,
                   LPDWORD cbData);
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD cbData);

@@ -132,6 +132,7 @@ class Registry {
   void load();
   void save();
   void parseLine(const std::string& line, int& curRoot, Node*& cur);
+  void seedClasses();
 
   bool m_loaded = false;
   Node m_roots[5];
@@ -320,9 +321,47 @@ void Registry::parseLine(const std::string& line, int& curRoot, Node*& cur) {
   else cur->values.push_back(std::move(v));
 }
 
+namespace {
+
+void setDefaultText(Node* n, const wchar_t* text) {
+  if (n->findValue(L"")) return;
+  Value v;
+  v.type = REG_SZ;
+  const std::wstring t(text);
+  const BYTE* b = reinterpret_cast<const BYTE*>(t.c_str());
+  v.data.assign(b, b + (t.size() + 1) * sizeof(wchar_t));
+  n->values.push_back(std::move(v));
+}
+
+}  // namespace
+
+// The file classes the system knows without a registry of its own: web
+// pages open with the desktop's opener (xdg-open), the association
+// BROWSER looks up. A registry that names its own keeps them.
+void Registry::seedClasses() {
+  Node* classes = root(0);
+  auto child = [](Node* n, const wchar_t* name) {
+    auto it = n->children.find(fold(name));
+    if (it != n->children.end()) return it->second.get();
+    auto node = std::make_unique<Node>();
+    node->name = name;
+    Node* raw = node.get();
+    n->children.emplace(fold(name), std::move(node));
+    return raw;
+  };
+  if (classes->children.count(fold(L".html")) || classes->children.count(fold(L"htmlfile"))) return;
+  setDefaultText(child(classes, L".html"), L"htmlfile");
+  setDefaultText(child(classes, L".htm"), L"htmlfile");
+  setDefaultText(child(child(child(child(classes, L"htmlfile"), L"shell"), L"open"), L"command"), L"xdg-open \"%1\"");
+}
+
 void Registry::load() {
   if (m_loaded) return;
   m_loaded = true;
+  struct Seed {
+    Registry* r;
+    ~Seed() { r->seedClasses(); }
+  } seed{this};
   filePath();  // looks up the folder and whether it may be used
   if (!m_problem.empty()) return;
   std::ifstream in(m_file, std::ios::binary);
@@ -552,6 +591,19 @@ LONG RegGetValueW(HKEY key, LPCWSTR subKey, LPCWSTR valueName, DWORD flags, LPDW
   bool ok = allowed == RRF_RT_ANY || (t == REG_SZ && (allowed & RRF_RT_REG_SZ)) ||
             (t == REG_DWORD && (allowed & RRF_RT_REG_DWORD)) || (t == REG_BINARY && (allowed & RRF_RT_REG_BINARY));
   return ok ? ERROR_SUCCESS : ERROR_INVALID_DATA;
+}
+
+LONG RegQueryValueW(HKEY key, LPCWSTR subKey, LPWSTR data, PLONG cbData) {
+  HKEY k = nullptr;
+  LONG r = RegOpenKeyExW(key, subKey, 0, KEY_READ, &k);
+  if (r != ERROR_SUCCESS) return r;
+  DWORD t = 0;
+  DWORD size = cbData ? DWORD(*cbData) : 0;
+  r = RegQueryValueExW(k, nullptr, nullptr, &t, reinterpret_cast<LPBYTE>(data), cbData ? &size : nullptr);
+  RegCloseKey(k);
+  if (r == ERROR_SUCCESS && t != REG_SZ && t != REG_EXPAND_SZ) r = ERROR_INVALID_DATA;
+  if (cbData) *cbData = LONG(size);
+  return r;
 }
 
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD cbData) {

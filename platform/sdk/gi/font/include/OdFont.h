@@ -34,6 +34,9 @@ class OdFont {
   virtual bool glyph(OdChar c, OdFontGlyph& out) const = 0;
   // A shape of a shape file by number.
   virtual bool shape(int number, OdFontGlyph& out) const { return glyph(OdChar(number), out); }
+  // The shapes of a shape file or font by number and name, in the order
+  // the file lists them (the names as the file spells them).
+  virtual void shapeNames(std::vector<std::pair<int, OdString>>& out) const { out.clear(); }
   // Heights above and below the baseline in text units (above is 1).
   virtual double above() const { return 1.0; }
   virtual double below() const { return 0.0; }

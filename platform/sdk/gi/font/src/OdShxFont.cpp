@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
 #include <mutex>
 
 #include "OdFontImpl.h"
@@ -50,6 +51,7 @@ class ShxFont : public OdFont {
   bool hasGlyph(OdChar c) const override { return m_defs.count(codeOf(c)) != 0; }
   bool glyph(OdChar c, OdFontGlyph& out) const override { return byCode(codeOf(c), out); }
   bool shape(int number, OdFontGlyph& out) const override { return byCode(OdUInt32(number), out); }
+  void shapeNames(std::vector<std::pair<int, OdString>>& out) const override { out = m_names; }
 
   bool parse();
   void setName(const OdString& path, const OdString& name) {
@@ -117,6 +119,8 @@ class ShxFont : public OdFont {
   Kind m_kind;
   double m_above = 1, m_below = 0;
   std::map<OdUInt32, Def> m_defs;
+  std::vector<std::pair<int, OdString>> m_names;  // shapes in the order of the file
+  std::string m_lastName;                          // name of the definition read last
   mutable std::map<OdUInt32, OdFontGlyph> m_cache;
   mutable std::mutex m_mutex;
 };
@@ -283,7 +287,14 @@ bool ShxFont::parse() {
     if (k >= len) return false;
     def.spec = b + k + 1;
     def.size = len - k - 1;
+    m_lastName.assign(reinterpret_cast<const char*>(b), k);
     return true;
+  };
+  auto named = [&](int number) {
+    // Names are single-byte text: each byte one character.
+    OdString n;
+    for (unsigned char c : m_lastName) n += OdChar(c);
+    m_names.emplace_back(number, n);
   };
   auto readInfo = [&](const Def& info) {
     if (info.size >= 2) {
@@ -308,6 +319,7 @@ bool ShxFont::parse() {
           font = true;
         } else {
           m_defs[num] = def;
+          named(num);
         }
       }
       defs += len;
@@ -330,7 +342,10 @@ bool ShxFont::parse() {
       k += 4;
       if (k + len > n) return false;
       Def def;
-      if (defFrom(d + k, len, def)) m_defs[code] = def;
+      if (defFrom(d + k, len, def)) {
+        m_defs[code] = def;
+        named(code);
+      }
       k += len;
     }
     m_kind = kUnicodeShapeFont;
@@ -347,8 +362,12 @@ bool ShxFont::parse() {
     if (len == 0 || off >= n || off + len > n) continue;
     Def def;
     if (!defFrom(d + off, len, def)) continue;
-    if (code == 0) readInfo(def);
-    else m_defs[code] = def;
+    if (code == 0) {
+      readInfo(def);
+    } else {
+      m_defs[code] = def;
+      named(code);
+    }
   }
   m_kind = kBigFont;
   return true;
