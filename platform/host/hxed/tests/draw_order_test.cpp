@@ -9,7 +9,7 @@
 #include "DbDatabase.h"
 #include "DbLine.h"
 #include "DbSortentsTable.h"
-#include "HxEdDrawOrder.h"
+#include "hxedEdit.h"
 #include "HxEdTestHost.h"
 
 namespace {
@@ -66,12 +66,13 @@ TEST_F(DrawOrderTest, OtherBlocksStayAndBadRequestsFail) {
   const OdDbObjectId ps = host.database()->getPaperSpaceId();
   const OdDbObjectId paper = add(ps);
   const std::vector<OdDbObjectId> before = order(host.database()->getModelSpaceId());
-  // Above a model-space reference: the paper-space object does not move.
-  EXPECT_EQ(hxedDrawOrderInherit(ids[0], of({paper}), 4), eOk);
+  // Above a model-space reference: refused for a paper-space object, and
+  // nothing moves.
+  EXPECT_EQ(hxedDrawOrderInherit(ids[0], of({paper}), 4), eInvalidInput);
   EXPECT_EQ(order(host.database()->getModelSpaceId()), before);
   EXPECT_EQ(hxedDrawOrderInherit(OdDbObjectId(), OdDbObjectIdArray(), 2), eInvalidInput);
   EXPECT_EQ(hxedDrawOrderInherit(OdDbObjectId(), of({ids[0]}), 5), eInvalidInput);
-  EXPECT_EQ(hxedDrawOrderInherit(OdDbObjectId(), of({ids[0]}), 3), eInvalidInput);  // no reference
+  EXPECT_EQ(hxedDrawOrderInherit(OdDbObjectId(), of({ids[0]}), 3), eNullObjectId);  // no reference
   EXPECT_EQ(order(host.database()->getModelSpaceId()), before);
 }
 
