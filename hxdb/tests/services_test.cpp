@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CLmSystem.h"
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDimStyleTable.h"
@@ -261,6 +263,66 @@ TEST_F(DrawingState, TextAdjustReachesBlocks) {
   ids.append(db->getModelSpaceId());
   ids.append(db->getLayerZeroId());
   EXPECT_EQ(hxdbForceTextAdjust(ids), eOk);
+}
+
+// Right-aligned texts whose start point is stale: after the adjustment the
+// start lies left of the alignment point by the text's width. Reaching a
+// text through an insert must also reach the blocks that block inserts.
+TEST_F(DrawingState, TextAdjustFollowsInsertsIntoNestedBlocks) {
+  OdDbBlockTablePtr table = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+  auto makeBlock = [&](const wchar_t* name) {
+    OdDbBlockTableRecordPtr b = OdDbBlockTableRecord::createObject();
+    b->setName(name);
+    OdDbObjectId id = table->add(b);
+    b->close();
+    return id;
+  };
+  auto addText = [&](OdDbObjectId owner, const wchar_t* s) {
+    OdDbBlockTableRecordPtr b = owner.safeOpenObject(OdDb::kForWrite);
+    OdDbTextPtr t = OdDbText::createObject();
+    t->setDatabaseDefaults(db.get());
+    t->setTextString(s);
+    t->setHeight(2.0);
+    t->setHorizontalMode(OdDb::kTextRight);
+    t->setPosition(OdGePoint3d(0, 0, 0));
+    t->setAlignmentPoint(OdGePoint3d(10, 0, 0));
+    OdDbObjectId id = b->appendOdDbEntity(t);
+    t->close();
+    return id;
+  };
+  auto addInsert = [&](OdDbObjectId owner, OdDbObjectId block) {
+    OdDbBlockTableRecordPtr b = owner.safeOpenObject(OdDb::kForWrite);
+    OdDbBlockReferencePtr r = OdDbBlockReference::createObject();
+    r->setBlockTableRecord(block);
+    OdDbObjectId id = b->appendOdDbEntity(r);
+    r->close();
+    return id;
+  };
+  OdDbObjectId outer = makeBlock(L"OUTER"), inner = makeBlock(L"INNER"), other = makeBlock(L"OTHER");
+  table->close();
+  OdDbObjectId outerText = addText(outer, L"outer");
+  OdDbObjectId innerText = addText(inner, L"inner text");
+  OdDbObjectId otherText = addText(other, L"other");
+  addInsert(outer, inner);
+  addInsert(inner, outer);  // a block that shows itself through another must not loop
+  OdDbObjectId ref = addInsert(db->getModelSpaceId(), outer);
+
+  OdDbObjectIdArray ids;
+  ids.append(ref);
+  EXPECT_EQ(hxdbForceTextAdjust(ids), eOk);
+
+  auto start = [](OdDbObjectId id) {
+    OdDbTextPtr t = id.safeOpenObject();
+    return t->position();
+  };
+  for (OdDbObjectId id : {outerText, innerText}) {
+    OdGePoint3d p = start(id);
+    EXPECT_LT(p.x, 10.0 - 1.0);
+    EXPECT_GT(std::fabs(p.x), 1e-6);  // moved from the stale start
+    EXPECT_NEAR(p.y, 0.0, 1e-9);
+  }
+  EXPECT_LT(start(innerText).x, start(outerText).x);  // the longer string starts further left
+  EXPECT_EQ(start(otherText), OdGePoint3d(0, 0, 0));  // a block no insert shows stays as it was
 }
 
 // ---- 3D Studio files

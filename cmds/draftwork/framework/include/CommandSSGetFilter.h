@@ -10,39 +10,23 @@
 #include <map>
 
 #include "DbObjectId.h"
-#include "HxEdInputPoint.h"
+#include "HxEdSSGetFilter.h"
 #include "OdArray.h"
 #include "resbuf.h"
 
 class HxApDocument;
 class RxCommand;
 
-// What the filter asks of the selection being built (the host's
-// selection-set service as the filter sees it).
-class CCommandSSGetService {
- public:
-  virtual ~CCommandSSGetService() = default;
-  // How the object at index of the objects just added was selected, as a
-  // description list (a nested pick names the picked entity in the third
-  // element and holds the X, Y, Z axes and origin of its block transform
-  // as four 3D points); the caller frees it.
-  virtual resbuf* describe(int index) = 0;
-  // Adds the object a description list names.
-  virtual void add(const resbuf* description) = 0;
-  // Removes objects by their index in the objects just added.
-  virtual void remove(const OdArray<int>& indices) = 0;
-};
-
-class CCommandSSGetFilterReactor : public HxEdInputContextReactor {
+class CCommandSSGetFilterReactor : public HxEdSSGetFilter {
  public:
   explicit CCommandSSGetFilterReactor(RxCommand* owner) : m_owner(owner) {}
   ~CCommandSSGetFilterReactor() override;
 
   // The host calls this each time objects are added to the selection.
-  virtual void ssgetAddFilter(int flags, CCommandSSGetService& service, const OdDbObjectIdArray& current,
-                              const OdDbObjectIdArray& added);
-  virtual void ssgetAddFailed(int flags, void* service, const OdDbObjectIdArray& current,
-                              const OdDbObjectIdArray& failed, void* subentities);
+  void ssgetAddFilter(int flags, HxEdSelectionSetService& service, const OdDbObjectIdArray& current,
+                      const OdDbObjectIdArray& added) override;
+  void ssgetAddFailed(int mode, void* service, const OdDbObjectIdArray& current, const OdDbObjectIdArray& failed,
+                      void* points) override;
 
   const OdDbObjectIdArray& createdCopies() const { return m_copies; }
 

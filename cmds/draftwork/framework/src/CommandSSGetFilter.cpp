@@ -28,6 +28,9 @@ bool isTable(const OdDbObject* obj) {
 // A single-line text that looks like the attribute.
 OdDbEntityPtr textFromAttribute(const OdDbAttribute* att) {
   OdSmartPtr<OdDbText> text = OdDbText::createObject();
+  // Defaults first, so that placing the text in the drawing keeps the
+  // attribute's colour set below.
+  if (att->database()) text->setDatabaseDefaults(att->database());
   text->setPosition(att->position());
   text->setTextString(att->textString());
   text->setTextStyle(att->textStyle());
@@ -57,7 +60,7 @@ CCommandSSGetFilterReactor::~CCommandSSGetFilterReactor() {
   m_nestedPicks.clear();
 }
 
-void CCommandSSGetFilterReactor::ssgetAddFilter(int, CCommandSSGetService& service, const OdDbObjectIdArray& current,
+void CCommandSSGetFilterReactor::ssgetAddFilter(int, HxEdSelectionSetService& service, const OdDbObjectIdArray& current,
                                                 const OdDbObjectIdArray& added) {
   if (!m_owner) return;
   OdDbObjectIdArray removed;
@@ -74,8 +77,11 @@ void CCommandSSGetFilterReactor::ssgetAddFilter(int, CCommandSSGetService& servi
         isTable(obj.get()))
       continue;
     obj.release();
-    resbuf* desc = service.describe(i);
-    if (!desc) continue;
+    resbuf* desc = nullptr;
+    if (service.ssNameX(true, i, desc) != RTNORM || !desc) {
+      odutRelRb(desc);
+      continue;
+    }
     // Elements in order, to find the run of four 3D points and the third
     // element.
     std::vector<resbuf*> items;
@@ -91,7 +97,8 @@ void CCommandSSGetFilterReactor::ssgetAddFilter(int, CCommandSSGetService& servi
       OdGePoint3d origin(items[k + 3]->resval.rpoint[0], items[k + 3]->resval.rpoint[1],
                          items[k + 3]->resval.rpoint[2]);
       OdDbObjectId nestedId;
-      if (items.size() < 3 || oddbGetObjectId(nestedId, items[2]->resval.rlname) != eOk || nestedId.isNull()) {
+      if (items.size() < 3 || items[2]->restype != RTENAME ||
+          oddbGetObjectId(nestedId, items[2]->resval.rlname) != eOk || nestedId.isNull()) {
         k += 3;
         continue;
       }
@@ -117,12 +124,14 @@ void CCommandSSGetFilterReactor::ssgetAddFilter(int, CCommandSSGetService& servi
       m.setCoordSystem(origin, xAxis, yAxis, zAxis);
       copy->transformBy(m);
       OdDbObjectId copyId = appendToCurrentSpace(copy, nullptr, true);
-      if (!copyId.isNull()) {
+      // A copy that cannot be placed leaves the user's pick as it was.
+      if (copyId.isNull()) break;
+      {
         m_copies.push_back(copyId);
         ads_name name;
         oddbGetAdsName(name, copyId);
         resbuf* add = odutBuildList(RTLB, RTSHORT, 4, RTENAME, name, RTLONG, OdInt32(0), RTLE, 0);
-        service.add(add);
+        service.add(add, nullptr, false);
         odutRelRb(add);
       }
       toRemove.push_back(i);
@@ -134,9 +143,9 @@ void CCommandSSGetFilterReactor::ssgetAddFilter(int, CCommandSSGetService& servi
   m_owner->onSelectionAdded(current, added, removed);
 }
 
-void CCommandSSGetFilterReactor::ssgetAddFailed(int flags, void* service, const OdDbObjectIdArray& current,
-                                                const OdDbObjectIdArray& failed, void* subentities) {
-  if (m_owner) m_owner->onSelectionAddFailed(flags, service, current, failed, subentities);
+void CCommandSSGetFilterReactor::ssgetAddFailed(int mode, void* service, const OdDbObjectIdArray& current,
+                                                const OdDbObjectIdArray& failed, void* points) {
+  if (m_owner) m_owner->onSelectionAddFailed(mode, service, current, failed, points);
 }
 
 void addSSgetFilterInputContextReactor(HxApDocument* doc, CCommandSSGetFilterReactor* filter) {

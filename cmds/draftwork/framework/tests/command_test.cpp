@@ -9,7 +9,12 @@
 #include <stdexcept>
 
 #include "CommandSSGetFilter.h"
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
+#include "DbAttribute.h"
 #include "DbDatabase.h"
+#include "DbText.h"
 #include "DbLine.h"
 #include "DimRxCommand.h"
 #include "Editor.h"
@@ -293,6 +298,191 @@ TEST_F(CommandTest, DestroyedCommandLeavesNoMonitorNorFilter) {
   EXPECT_TRUE(host.document()->inputPointManager()->monitors().empty());
   EXPECT_TRUE(host.document()->inputPointManager()->reactors().empty());
   EXPECT_TRUE(ssgetFiltersOf(host.document()).isEmpty());
+}
+
+// A command with the selection filter picks a line inside a block
+// reference: the selection gets a copy of the line placed where the
+// reference shows it, the reference itself leaves the selection, a second
+// pick there (it lands on the copy) adds nothing and makes no second copy,
+// rejected objects are vetoed and the copies go when the command ends.
+class FilterCmd : public TestCmd {
+ public:
+  OdDbObjectId rejected;
+  OdDbObjectIdArray removedSeen;
+  int failedAdds = 0;
+  bool isObjectRejected(const OdDbObjectId& id) override { return id == rejected; }
+  void onSelectionAdded(const OdDbObjectIdArray&, const OdDbObjectIdArray&, const OdDbObjectIdArray& removed) override {
+    for (const auto& id : removed) removedSeen.push_back(id);
+  }
+  void onSelectionAddFailed(int, void*, const OdDbObjectIdArray&, const OdDbObjectIdArray&, void*) override {
+    ++failedAdds;
+  }
+};
+
+TEST_F(CommandTest, SelectionFilterReplacesNestedPicksWithCopies) {
+  OdDbDatabase* db = host.database();
+  OdDbObjectId blockId;
+  {
+    OdDbBlockTablePtr table = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"NESTED");
+    blockId = table->add(block);
+    OdDbLinePtr line = OdDbLine::createObject();
+    line->setStartPoint(OdGePoint3d(0, 0, 0));
+    line->setEndPoint(OdGePoint3d(10, 0, 0));
+    block->appendOdDbEntity(line);
+  }
+  OdDbObjectId refId, plainId;
+  {
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+    ref->setBlockTableRecord(blockId);
+    ref->setPosition(OdGePoint3d(20, 0, 0));
+    ref->setRotation(OdaPI2);  // the nested line runs from (20,0) to (20,10)
+    refId = ms->appendOdDbEntity(ref);
+    OdDbLinePtr plain = OdDbLine::createObject();
+    plain->setStartPoint(OdGePoint3d(0, 5, 0));
+    plain->setEndPoint(OdGePoint3d(10, 5, 0));
+    plainId = ms->appendOdDbEntity(plain);
+  }
+  FilterCmd cmd;
+  cmd.rejected = plainId;
+  cmd.installSSGetFilter();
+  ads_name set = {0, 0};
+  int status = RTNONE;
+  HxEdRunResult r = host.call([&] { status = hxedSSGet(nullptr, nullptr, nullptr, nullptr, set); },
+                              {L"20,5", L"20,5", L"5,5", L"-50,-50", L"-40,-40", L""});
+  ASSERT_EQ(status, RTNORM) << r.transcript;
+  OdInt32 n = 0;
+  hxedSSLength(set, &n);
+  ASSERT_EQ(n, 1) << r.transcript;
+  ads_name en;
+  hxedSSName(set, 0, en);
+  OdDbObjectId copyId;
+  oddbGetObjectId(copyId, en);
+  ASSERT_NE(copyId, refId);
+  OdDbObjectIdArray copies = cmd.ssgetFilter()->createdCopies();
+  ASSERT_EQ(copies.size(), 1u);  // the repeated pick made no second copy
+  EXPECT_EQ(copies[0], copyId);
+  {
+    OdDbLinePtr copy = copyId.safeOpenObject();
+    EXPECT_EQ(copy->ownerId(), db->getModelSpaceId());
+    EXPECT_TRUE(copy->startPoint().isEqualTo(OdGePoint3d(20, 0, 0), OdGeTol(1e-9)));
+    EXPECT_TRUE(copy->endPoint().isEqualTo(OdGePoint3d(20, 10, 0), OdGeTol(1e-9)));
+  }
+  // Reported as removed: the copy picked again and the vetoed plain line,
+  // not the replaced reference.
+  ASSERT_EQ(cmd.removedSeen.size(), 2u);
+  EXPECT_EQ(cmd.removedSeen[0], copyId);
+  EXPECT_EQ(cmd.removedSeen[1], plainId);
+  EXPECT_EQ(cmd.failedAdds, 1);  // the pick on empty space
+  hxedSSFree(set);
+  cmd.removeSSGetFilter();
+  EXPECT_TRUE(copyId.isErased());
+  EXPECT_FALSE(refId.isErased());
+}
+
+// The same nested line handed twice through one reference (a host that
+// reports the nested pick each time): one copy, the repeat dropped without
+// being reported. A multiple insert is never replaced.
+class FakeService : public HxEdSelectionSetService {
+ public:
+  std::vector<OdDbObjectId> nestedOf;  // per added index; null: a plain pick
+  std::vector<int> removed;
+  int adds = 0;
+  int ssNameX(bool, int index, resbuf*& result) override {
+    ads_name inner;
+    if (nestedOf[size_t(index)].isNull() || oddbGetAdsName(inner, nestedOf[size_t(index)]) != eOk) {
+      result = odutBuildList(RTSHORT, 1, RTSHORT, 0, 0);
+      return RTNORM;
+    }
+    double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1}, o[3] = {5, 5, 0};
+    result = odutBuildList(RTSHORT, 1, RTENAME, inner, RTENAME, inner, RTLONG, 0, RTSHORT, 3, RT3DPOINT, x,
+                           RT3DPOINT, y, RT3DPOINT, z, RT3DPOINT, o, 0);
+    return RTNORM;
+  }
+  int add(const resbuf*, const resbuf*, bool) override { return ++adds, RTNORM; }
+  int remove(const OdArray<int>& indices) override {
+    removed.assign(indices.begin(), indices.end());
+    return RTNORM;
+  }
+};
+
+TEST_F(CommandTest, SelectionFilterDropsRepeatedNestedPicks) {
+  OdDbDatabase* db = host.database();
+  OdDbObjectId blockId, lineId, refId, minsertId;
+  {
+    OdDbBlockTablePtr table = db->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"B");
+    blockId = table->add(block);
+    OdDbLinePtr line = OdDbLine::createObject();
+    line->setEndPoint(OdGePoint3d(1, 0, 0));
+    lineId = block->appendOdDbEntity(line);
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+    ref->setBlockTableRecord(blockId);
+    refId = ms->appendOdDbEntity(ref);
+    OdDbMInsertBlockPtr many = OdDbMInsertBlock::createObject();
+    many->setBlockTableRecord(blockId);
+    minsertId = ms->appendOdDbEntity(many);
+  }
+  FilterCmd cmd;
+  cmd.installSSGetFilter();
+  OdDbObjectIdArray added;
+  added.push_back(refId);
+  added.push_back(refId);
+  added.push_back(minsertId);
+  FakeService service;
+  service.nestedOf = {lineId, lineId, lineId};
+  cmd.ssgetFilter()->ssgetAddFilter(0, service, OdDbObjectIdArray(), added);
+  EXPECT_EQ(service.adds, 1);
+  EXPECT_EQ(service.removed, (std::vector<int>{0, 1}));
+  EXPECT_EQ(cmd.ssgetFilter()->createdCopies().size(), 1u);
+  EXPECT_TRUE(cmd.removedSeen.isEmpty());
+  {
+    OdDbLinePtr copy = cmd.ssgetFilter()->createdCopies()[0].safeOpenObject();
+    EXPECT_TRUE(copy->startPoint().isEqualTo(OdGePoint3d(5, 5, 0)));
+  }
+
+  // A nested attribute becomes a single-line text that looks like it.
+  OdDbObjectId attId, withAttId;
+  {
+    OdDbBlockTableRecordPtr ms = db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+    ref->setBlockTableRecord(blockId);
+    withAttId = ms->appendOdDbEntity(ref);
+    OdDbAttributePtr att = OdDbAttribute::createObject();
+    att->setTextString(L"TAG VALUE");
+    att->setHeight(2.5);
+    att->setRotation(0.5);
+    att->setOblique(0.2);
+    att->setWidthFactor(0.8);
+    att->setHorizontalMode(OdDb::kTextCenter);
+    att->setAlignmentPoint(OdGePoint3d(1, 2, 0));
+    att->setPosition(OdGePoint3d(0, 2, 0));
+    att->mirrorInX(true);
+    attId = ref->appendAttribute(att);
+    att->setColorIndex(3);  // after appending, which gives it the reference's properties
+  }
+  OdDbObjectIdArray withAtt;
+  withAtt.push_back(withAttId);
+  FakeService attService;
+  attService.nestedOf = {attId};
+  cmd.ssgetFilter()->ssgetAddFilter(0, attService, OdDbObjectIdArray(), withAtt);
+  ASSERT_EQ(cmd.ssgetFilter()->createdCopies().size(), 2u);
+  OdDbEntityPtr made = cmd.ssgetFilter()->createdCopies()[1].safeOpenObject();
+  ASSERT_TRUE(made->isA() == OdDbText::desc());
+  OdDbTextPtr text = OdDbText::cast(made.get());
+  EXPECT_EQ(text->textString(), OdString(L"TAG VALUE"));
+  EXPECT_DOUBLE_EQ(text->height(), 2.5);
+  EXPECT_DOUBLE_EQ(text->rotation(), 0.5);
+  EXPECT_DOUBLE_EQ(text->oblique(), 0.2);
+  EXPECT_DOUBLE_EQ(text->widthFactor(), 0.8);
+  EXPECT_EQ(text->horizontalMode(), OdDb::kTextCenter);
+  EXPECT_TRUE(text->alignmentPoint().isEqualTo(OdGePoint3d(6, 7, 0)));  // moved by the block transform
+  EXPECT_TRUE(text->isMirroredInX());
+  EXPECT_EQ(text->colorIndex(), 3);
 }
 
 TEST_F(CommandTest, CommandRunsWithVariablesSavedUndoMarkedAndVisible) {

@@ -322,6 +322,11 @@ bool hxParseConsoleArgs(int argc, const char* const* argv, HxConsoleOptions& opt
         return false;
       }
       out = argv[++i];
+      // An empty name would quietly mean "none" (no save, no script).
+      if (out.empty()) {
+        message = a + " needs a value";
+        return false;
+      }
       return true;
     };
     std::string v;

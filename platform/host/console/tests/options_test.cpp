@@ -32,6 +32,8 @@ TEST(ConsoleOptions, ParsedOrRefused) {
       {{"--dxf-version", "2000"}, false, "unknown DXF version 2000 (R12, R2000, R2004, R2007, R2010, R2013 or R2018)"},
       {{"--dxf-version"}, false, "--dxf-version needs a value"},
       {{"--dialogs"}, false, "--dialogs needs a value"},
+      {{"-o", ""}, false, "-o needs a value"},
+      {{"-s", ""}, false, "-s needs a value"},
       {{"-s"}, false, "-s needs a value"},
       {{"--module"}, false, "--module needs a value"},
       {{"a.dxf", "b.dxf"}, false, "more than one drawing given"},

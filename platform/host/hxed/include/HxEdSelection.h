@@ -28,6 +28,9 @@ struct HxEdSelEntry {
   OdDbObjectIdArray containers;            // innermost first
   OdGeMatrix3d xform;                      // block to world of a nested pick
   OdInt32 marker = 0;                      // graphics marker of the picked part
+  // A pick on a block reference while a selection filter listens: the
+  // nested object under the pick (containers and xform describe it).
+  OdDbObjectId nestedEntity;
 };
 
 class CLmSelectSetRecord {

@@ -410,6 +410,22 @@ CallbackOutcome callbackOutcome(resbuf* rb, std::vector<HxEdSelEntry>& add) {
   return o;
 }
 
+// A pick on a block reference remembers the nested object under the pick,
+// for the selection filters that work on nested objects.
+void withNestedPick(HxEdSelEntry& e, const double pickUcs[3]) {
+  OdDbObjectPtr obj = e.id.openObject();
+  if (obj.isNull() || !obj->isKindOf(OdDbBlockReference::desc())) return;
+  obj.release();
+  std::vector<OdDbObjectId> path;
+  OdGeMatrix3d xform;
+  OdDbObjectId inner = nestedAt(e.id, pickUcs, path, xform);
+  if (path.empty() || inner == e.id) return;
+  e.nestedEntity = inner;
+  e.xform = xform;
+  e.containers.clear();
+  for (const auto& c : path) e.containers.push_back(c);
+}
+
 int interactive(const SelMode& opts, const void* p1, const void* p2, const resbuf* filter, ads_name result) {
   std::wstring addPrompt = opts.singleObject ? text::kSelectObject : text::kSelectObjects;
   std::wstring removePrompt = text::kRemoveObjects;
@@ -432,6 +448,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
     Rejects rej;
     found = filtered(found, opts, filter, rej);
     reportRejects(rej);
+    if (!removing) runAddFilters(0, found, set);
     history.push_back(set);
     int n = int(found.size()), dup = 0, removed = 0;
     for (const auto& e : found) {
@@ -585,6 +602,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
           continue;
         }
       } else if (pickAt(p, e)) {
+        if (!opts.nested && haveSSGetFilters()) withNestedPick(e, p);
         if (opts.nested) {
           std::vector<OdDbObjectId> path;
           OdDbObjectId inner = nestedAt(e.id, p, path, e.xform);
@@ -598,6 +616,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
         if (singleStep || opts.singleObject) break;
         continue;
       }
+      runAddFailed(1, set, w);
       if (opts.singleObject) {
         setErrno(0);
         status = RTERROR;
@@ -662,6 +681,7 @@ int runSsget(const wchar_t* mode, const void* p1, const void* p2, const resbuf* 
         setErrno(7);
         return RTERROR;
       }
+      if (haveSSGetFilters()) withNestedPick(e, static_cast<const double*>(p1));
       found.push_back(e);
     } else {
       return interactive(opts, p1, p2, filter, result);
@@ -691,6 +711,7 @@ int runSsget(const wchar_t* mode, const void* p1, const void* p2, const resbuf* 
     found = alive(memory().pickFirst);
   }
   found = filtered(found, opts, filter, rej);
+  runAddFilters(0, found, {});
   return finish(found, result, false);
 }
 

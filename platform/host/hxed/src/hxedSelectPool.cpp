@@ -192,15 +192,19 @@ int hxedSSLength(const ads_name set, long* length) {
   return r;
 }
 
-int hxedSSNameX(resbuf** result, const ads_name set, OdInt32 index, OdInt32) {
-  if (!result) return RTERROR;
-  *result = nullptr;
-  Slot* s = slotOf(set);
-  if (!s || index < 0 || index >= s->rec.count()) return RTERROR;
-  const HxEdSelEntry& e = s->rec.m_entries[size_t(index)];
+namespace hxed {
+namespace sel {
+
+resbuf* describeEntry(const HxEdSelEntry& e) {
   ads_name n = {0, 0};
   nameOf(e.id, n);
-  resbuf* head = odutBuildList(RTSHORT, e.method, RTENAME, n, RTSHORT, e.nested ? 1 : 0, RTLONG, e.marker, 0);
+  // A pick on an object inside a block reference that a selection filter
+  // may want names the picked nested object where a nested pick has its
+  // flag.
+  ads_name inner = {0, 0};
+  resbuf* head = !e.nestedEntity.isNull() && nameOf(e.nestedEntity, inner)
+                     ? odutBuildList(RTSHORT, e.method, RTENAME, n, RTENAME, inner, RTLONG, e.marker, 0)
+                     : odutBuildList(RTSHORT, e.method, RTENAME, n, RTSHORT, e.nested ? 1 : 0, RTLONG, e.marker, 0);
   resbuf* tail = head;
   auto add = [&](resbuf* rb) {
     if (!rb) return;
@@ -224,7 +228,7 @@ int hxedSSNameX(resbuf** result, const ads_name set, OdInt32 index, OdInt32) {
   } else if (e.method == 4) {
     for (const auto& p : e.fenceHits) add(odutBuildList(RTSHORT, 0, RT3DPOINT, pt(p), 0));
   }
-  if (e.nested) {
+  if (e.nested || !e.nestedEntity.isNull()) {
     OdGePoint3d o;
     OdGeVector3d x, y, z;
     e.xform.getCoordSystem(o, x, y, z);
@@ -238,7 +242,18 @@ int hxedSSNameX(resbuf** result, const ads_name set, OdInt32 index, OdInt32) {
       if (nameOf(c, cn)) add(odutBuildList(RTENAME, cn, 0));
     }
   }
-  *result = head;
+  return head;
+}
+
+}  // namespace sel
+}  // namespace hxed
+
+int hxedSSNameX(resbuf** result, const ads_name set, OdInt32 index, OdInt32) {
+  if (!result) return RTERROR;
+  *result = nullptr;
+  Slot* s = slotOf(set);
+  if (!s || index < 0 || index >= s->rec.count()) return RTERROR;
+  *result = describeEntry(s->rec.m_entries[size_t(index)]);
   return RTNORM;
 }
 

@@ -106,6 +106,17 @@ int impliedWindowCorner(const double first[3], double corner[3]);
 int selectWithActivePreview(const wchar_t* mode, const void* p1, const void* p2, const resbuf* filter,
                             ads_name result);
 
+// ---- selection filters of the current document (hxedSSGetFilters.cpp) -------
+
+// The description list of one entry, in the form hxedSSNameX gives
+// (hxedSelectPool.cpp).
+resbuf* describeEntry(const HxEdSelEntry& e);
+bool haveSSGetFilters();
+// Lets each filter take objects out of those just added and put others in.
+void runAddFilters(int flags, std::vector<HxEdSelEntry>& added, const std::vector<HxEdSelEntry>& current);
+// Tells the filters that a selection method added nothing.
+void runAddFailed(int mode, const std::vector<HxEdSelEntry>& current, const double* pickWcs);
+
 // ---- resets of a new host session ---------------------------------------------
 
 void resetSnaps();      // hxedOsnap.cpp
