@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process speed of TRIM with every object as an edge (Enter at the
 # edge prompt) on a drawing of N lines (default 100000): N-1 vertical lines
-# at x = 0, 1, 2, ... crossed by one horizontal line. A pick is a short
+# side by side crossed by one horizontal line, all inside the view a new
+# drawing opens with (only visible objects are edges). A pick is a short
 # fence across the horizontal line between two vertical lines (a point
-# pick would depend on the pick box and the view). Runs
+# pick would depend on the pick box). Runs
 #   one pick:      TRIM, Enter, one pick, which cuts the line in two;
 #   P picks:       TRIM, Enter, P picks (default 1000) along the line, each
 #                  removing the piece between two vertical lines;
@@ -26,17 +27,18 @@ import ezdxf
 n, path = int(sys.argv[1]), sys.argv[2]
 doc = ezdxf.new("R2010")
 msp = doc.modelspace()
+step = 380.0 / n
 for i in range(n - 1):
-    msp.add_line((i, 0), (i, 10))
-msp.add_line((-1, 5), (n, 5))
+    msp.add_line((20 + i * step, 100), (20 + i * step, 200))
+msp.add_line((15, 150), (405, 150))
 doc.saveas(path)
 PY
 
-fence() { printf 'F\n%s.5,4\n%s.5,6\n\n' "$1" "$1"; }
-# Every object in view: the edges found for a pick are the visible ones.
-{ printf 'ZOOM\nE\nTRIM\n\n'; fence 10; printf '\n'; } > "$work/one.scr"
-{ printf 'ZOOM\nE\nTRIM\n\n'; for ((k = 0; k < picks; ++k)); do fence $((2 * k + 10)); done; printf '\n'; } > "$work/many.scr"
-printf 'ZOOM\nE\n' > "$work/none.scr"
+# The fence across the horizontal line between vertical lines k and k+1.
+fence() { awk -v k="$1" -v n="$n" 'BEGIN { x = 20 + (k + 0.5) * 380.0 / n; printf "F\n%.9f,140\n%.9f,160\n\n", x, x }'; }
+{ printf 'TRIM\n\n'; fence 10; printf '\n'; } > "$work/one.scr"
+{ printf 'TRIM\n\n'; for ((k = 0; k < picks; ++k)); do fence $((2 * k + 10)); done; printf '\n'; } > "$work/many.scr"
+printf '\n' > "$work/none.scr"
 
 seconds() {  # runs hxad on the drawing with a script, prints the wall time
   local start end
