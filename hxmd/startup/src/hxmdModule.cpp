@@ -8,8 +8,11 @@
 #include "HxEdHostWindows.h"
 #include "RxObjectImpl.h"
 #include "Win32Module.h"
+#include "hxmdAppload.h"
 #include "hxmdCommandTable.h"
+#include "hxmdDialogTemplates.h"
 #include "hxmdInplaceTextEditor.h"
+#include "hxmdOle.h"
 #include "hxmdOptions.h"
 #include "hxmdSlide.h"
 #include "hxmdTableEditor.h"
@@ -64,6 +67,8 @@ void* hxmdResourceModuleOfDllMain() { return g_resourceOverride; }
 
 void hxmdLoadStep() {
   registerCommandTable();
+  hxmdRegisterDialogTemplates();
+  hxmdAttachOleDoubleClick();
   CLmSystem* sys = CLmSystem::instance();
   if (!sys) return;
   // In-place text editor, unless another module installed one.
@@ -87,12 +92,16 @@ void hxmdLoadStep() {
   sys->setUpdateHook(1, &startUpdateDownload);
   sys->setUpdateHook(2, &startInformationPush);
   sys->functionTable()->add(kOptionPages, reinterpret_cast<void*>(intptr_t(kHxmdOptionPages)));
+  // The startup suite: its modules, then its LISP files.
+  sys->setStartupCallback(0, &loadStartupSuiteModules);
+  sys->setStartupCallback(1, &loadStartupSuiteLisp);
 }
 
 void hxmdUnloadStep() {
   CLmSystem* sys = CLmSystem::instance();
   if (sys) {
     for (int i = 0; i < 3; ++i) sys->setUpdateHook(i, nullptr);
+    for (int i = 0; i < 2; ++i) sys->setStartupCallback(i, nullptr);
     for (const wchar_t* key : {kOptionsService, kSlideService}) {
       CLmUnknown* service = sys->getService(key);
       sys->removeService(key);
@@ -114,5 +123,7 @@ void hxmdUnloadStep() {
       }
     }
   }
+  hxmdDetachOleDoubleClick();
+  hxmdUnregisterDialogTemplates();
   removeCommandTable();
 }

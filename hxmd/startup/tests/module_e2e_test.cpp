@@ -37,8 +37,8 @@ TEST(HxmdModule, LoadsThroughTheModuleProtocolAndUnloadsCleanly) {
     EXPECT_EQ(groupSize(L"HXAD"), 151u);
 
     // A command that is not built yet says so.
-    HxEdRunResult r = host.run(L"AUDIT");
-    EXPECT_NE(r.transcript.find(L"AUDIT: this command is not built yet."), std::wstring::npos);
+    HxEdRunResult r = host.run(L"MAGNIFIER");
+    EXPECT_NE(r.transcript.find(L"Magnifier: this command is not built yet."), std::wstring::npos);
     EXPECT_EQ(r.unknownCommands, 0);
     // Host functions run as commands.
     r = host.run(L"TEXTSCR");

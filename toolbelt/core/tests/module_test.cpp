@@ -31,6 +31,14 @@ TEST(ToolbeltModule, MessagesAnswerZero) {
   for (OdUInt32 msg : {1u, 3u, 4u, 5u, 0u, 15u, 2u, 16u, 1000u}) EXPECT_EQ(entry(msg, &packet), 0u) << msg;
 }
 
+// The keyword library is asked for by its bare name at start-up; it lies
+// beside the program, so it must be found and its keywords read.
+TEST(ToolbeltTexts, KeywordLibraryFoundByItsBareName) {
+  HxEdTestHost host;
+  EXPECT_NE(tbKeywordResources(), nullptr);
+  EXPECT_EQ(tbLoadKeywords(10001, L"default"), OdString(L"Yes No _Yes No"));
+}
+
 TEST(ToolbeltTexts, MissingResourceLibraryReportsEveryRequest) {
   HxEdTestHost host;
   std::filesystem::path empty = std::filesystem::temp_directory_path() / "toolbelt_nores";
@@ -60,7 +68,7 @@ TEST(ToolbeltTexts, MissingResourceLibraryReportsEveryRequest) {
 TEST(ToolbeltTexts, UnknownIdGivesTheCallersDefault) {
   HxEdTestHost host;
   EXPECT_EQ(tbLoadText(424242, L"fallback"), OdString(L"fallback"));
-  EXPECT_EQ(tbLoadKeywords(10001, L"Yes No _ Yes No"), OdString(L"Yes No _ Yes No"));
+  EXPECT_EQ(tbLoadKeywords(424242, L"Yes No _ Yes No"), OdString(L"Yes No _ Yes No"));
 }
 
 OdDbObjectId addLine(OdDbDatabase* db) {

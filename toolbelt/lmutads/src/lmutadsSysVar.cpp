@@ -2,6 +2,9 @@
 
 #include <cwchar>
 
+#include "HxApDocManager.h"
+#include "HxApEditorContext.h"
+#include "HxApRefEdit.h"
 #include "HxEdRegistry.h"
 #include "hxed.h"
 #include "resbuf.h"
@@ -157,8 +160,12 @@ bool isModelSpace() {
 }
 
 bool isRefEditting() {
-  // The host has no in-place reference editor: no working set is active.
-  return false;
+  // The current document's reference-edit working set, when an edit runs.
+  HxApDocManager* docs = hxDocManagerPtr();
+  HxApDocument* doc = docs ? docs->curDocument() : nullptr;
+  HxApEditorContext* context = doc ? doc->editorContext() : nullptr;
+  HxApRefEditWorkingSet* ws = context ? context->refEditWorkingSet(false) : nullptr;
+  return ws && ws->isEditActive();
 }
 
 int HxedRegen() {

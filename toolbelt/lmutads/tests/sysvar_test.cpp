@@ -2,6 +2,14 @@
 #include <gtest/gtest.h>
 
 
+#include "DbBlockReference.h"
+#include "DbBlockTable.h"
+#include "DbBlockTableRecord.h"
+#include "DbDatabase.h"
+#include "DbLine.h"
+#include "HxApDocManager.h"
+#include "HxApEditorContext.h"
+#include "HxApRefEdit.h"
 #include "HxEdRegistry.h"
 #include "HxEdTestHost.h"
 #include "hxed.h"
@@ -94,6 +102,29 @@ TEST(LmutadsSysVar, CommandContext) {
   EXPECT_TRUE(lmutads::isCalledLispOrArx());
   hxedLispLeave();
   EXPECT_FALSE(lmutads::isRefEditting());
+  {
+    // A block reference edited in place, then the edit ended.
+    OdDbDatabase* db = host.database();
+    OdDbBlockTablePtr table = OdDbBlockTable::cast(db->getBlockTableId().openObject(OdDb::kForWrite).get());
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"B");
+    OdDbObjectId blockId = table->add(block.get());
+    OdDbLinePtr line = OdDbLine::createObject();
+    line->setEndPoint(OdGePoint3d(1, 0, 0));
+    OdDbObjectId lineId = block->appendOdDbEntity(line.get());
+    OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+    ref->setBlockTableRecord(blockId);
+    OdDbBlockTableRecordPtr ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject(OdDb::kForWrite).get());
+    OdDbObjectIdArray path, ids;
+    path.append(ms->appendOdDbEntity(ref.get()));
+    ids.append(lineId);
+    HxApRefEditWorkingSet* ws = host.document()->editorContext()->refEditWorkingSet(true);
+    EXPECT_FALSE(lmutads::isRefEditting());
+    ASSERT_TRUE(ws->beginEdit(path, true, false, true, ids));
+    EXPECT_TRUE(lmutads::isRefEditting());
+    ws->endEdit(false);
+    EXPECT_FALSE(lmutads::isRefEditting());
+  }
   EXPECT_TRUE(lmutads::isModelSpace());
   EXPECT_EQ(lmutads::HxedRegen(), RTNORM);
   EXPECT_EQ(lmutads::HxedRegenAll(), RTNORM);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "DbObjectId.h"
+// The association records of input points and the association of new
+// dimensions and leaders.
+#include "DimAssocPoint.h"
 #include "OdResult.h"
 #include "SmartPtr.h"
 
@@ -18,11 +21,3 @@ OdResult openDimension(OdSmartPtr<OdDbDimension>& dimension, const OdDbObjectId&
 OdResult openLeader(OdSmartPtr<OdDbLeader>& leader, const OdDbObjectId& id);
 // Opens the id as a block reference; null for a null id or another class.
 OdSmartPtr<OdDbBlockReference> openBlockReference(const OdDbObjectId& id, OdDb::OpenMode mode);
-
-// When DIMASSOC is 2 and valid references exist, creates the association
-// of a new dimension; the association objects come with dimension
-// association, until then nothing is created (answers -5001).
-int createDimAssociation(void* a, void* b, void* c, void* d);
-// Finds the object-snap reference of a dimension input point (answers
-// -5001 until dimension association exists).
-int getDimPointOsnapRef(void* a, void* b, void* c, void* d);

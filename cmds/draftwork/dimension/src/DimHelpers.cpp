@@ -39,7 +39,3 @@ OdSmartPtr<OdDbBlockReference> openBlockReference(const OdDbObjectId& id, OdDb::
   if (id.isNull()) return OdSmartPtr<OdDbBlockReference>();
   return OdDbBlockReference::cast(id.openObject(mode).get());
 }
-
-int createDimAssociation(void*, void*, void*, void*) { return RTERROR; }
-
-int getDimPointOsnapRef(void*, void*, void*, void*) { return RTERROR; }

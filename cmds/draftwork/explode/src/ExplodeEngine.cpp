@@ -7,7 +7,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbPolyline.h"
 #include "ExplodeCmd.h"
-#include "HxEdDrawOrder.h"
+#include "hxedEdit.h"
 #include "ResText.h"
 #include "RxClass.h"
 #include "hxed.h"

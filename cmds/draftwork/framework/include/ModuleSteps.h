@@ -38,6 +38,7 @@ enum DwStartSlot : int {
   kStartMirrorDraw = 13000,        // 13. the mirror-draw reactors
   kStartObjectClasses = 14000,     // 14. run-time classes of the module's objects (+0 to +2)
   kStartAutoLayer = 15000,         // 15. the auto-layer manager
+  kStartDocumentData = 16000,      // the per-drawing records of the transform commands (+0 to +9)
 };
 
 enum DwUnloadSlot : int {
@@ -66,4 +67,5 @@ enum DwUnloadSlot : int {
   kUnloadGlobalValues = 14000,         // 14. the shared global-value manager of toolbelt.dll
   kUnloadObjectClasses = 15000,        // 15. (+0 to +2)
   kUnloadAutoLayer = 16000,            // 16.
+  kUnloadDocumentData = 17000,         // the per-drawing records of the transform commands (+0 to +9)
 };

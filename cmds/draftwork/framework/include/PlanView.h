@@ -33,6 +33,10 @@ void planViewOfCoordSystem(const OdGeMatrix3d& coordSystem);
 void viewCurrentUcsExtents();
 void planViewOfWorld();
 void planViewOfUcsRecord(const OdDbUCSTableRecord* record);
+// The plan view of the world, and of a saved UCS (its origin, X and Y
+// axes), fitted to the drawing extents.
+void viewWorldExtents();
+void viewUcsRecordExtents(const OdDbUCSTableRecord* record);
 
 // Temporary markers at a point (UCS): a cross VIEWSIZE / 25 across, an
 // arrow VIEWSIZE / 8 long along a direction (UCS).

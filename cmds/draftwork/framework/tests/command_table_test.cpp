@@ -170,8 +170,18 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Region", 63009},       {L"SELECTSIMILAR", 63024}, {L"Group", 64410},     {L"EDITTABLECELL", 64657},
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
+      {L"Ellipse", 63073},      {L"ARC", 63074},           {L"XLine", 63076},         {L"Rectang", 63077},
+      {L"Rectangle", 63078},    {L"SPline", 63135},        {L"Polygon", 63183},
+      {L"BREAK", 63029},        {L"SOLID", 63086},         {L"TRACE", 63087},         {L"LEADER", 63143},
+      {L"DIMLEADER", 63144},    {L"AREA", 63200},          {L"TOLERANCE", 63240},     {L"Measure", 63260},
+      {L"Ray", 63072},          {L"POINT", 63079},         {L"SKETCH", 63191},        {L"3DALIGN", 63209},
+      {L"3DARRAY", 63229},      {L"ALIGN", 63291},         {L"LIST", 63238},          {L"TIME", 63190},
+      {L"PLAN", 63138},
+      {L"COPY", 63028},         {L"MOVE", 63032},          {L"OFFSET", 63053},        {L"Erase", 63181},
+      {L"Delete", 63182},
       {L"Trim", 63131},         {L"Extend", 63132},        {L"Lengthen", 63060},      {L"BExtend", 63133},
       {L"BTrim", 63134},
+      {L"Join", 63088},         {L"FLATTEN", 63348},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
@@ -181,8 +191,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
     EXPECT_EQ(rows[i].localNameId, expected) << OdString(rows[i].globalName).utf8();
   }
   // The ids the commands' own descriptions give, which the free range must
-  // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH.
-  for (int id : {63030, 63041, 63306, 63025, 63196})
+  // leave to them: LINE, CIRCLE, HATCH, HATCHSETBOUNDARY, -BHATCH, RAY, POINT, SKETCH,
+  // 3DALIGN, 3DARRAY, ALIGN, LIST, TIME, PLAN.
+  for (int id : {63030, 63041, 63306, 63025, 63196, 63072, 63079, 63191, 63209, 63229, 63291, 63238, 63190, 63138})
     for (size_t i = 0; i < n; ++i) {
       if (named.count(rows[i].globalName) && named.at(rows[i].globalName) == id) continue;  // its own
       EXPECT_NE(rows[i].localNameId, id) << OdString(rows[i].globalName).utf8();

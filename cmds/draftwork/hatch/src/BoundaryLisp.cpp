@@ -24,19 +24,19 @@ int lispBpoly(resbuf* args) {
     hxedRetNil();
     return RTNORM;
   }
-  CHxHatchLoopBuilder builder(0);
+  CHxHatchLoopBuilder builder(true);
   OdGeVector3d normal = ucsXDir().crossProduct(ucsYDir());
   double ucs[3] = {args->resval.rpoint[0], args->resval.rpoint[1],
                    args->restype == RT3DPOINT ? args->resval.rpoint[2] : 0.0};
   double wcs[3] = {0, 0, 0};
   hxdbUcs2Wcs(ucs, wcs, false);
   OdDbObjectIdArray ids;
-  if (builder.pickBoundaryAtPoint(normal, ids, OdGePoint3d(wcs[0], wcs[1], wcs[2])) != 0) {
-    hxedPrompt(ResText(20898, L"点在边界之外。").load());
+  if (builder.pickBoundaryAtPoint(normal, ids, false, OdGePoint3d(wcs[0], wcs[1], wcs[2])) != kPickFound) {
+    hxedPrompt(ResText(20898, L"\n点在边界之外。").load());
     hxedRetNil();
     return RTNORM;
   }
-  if (!builder.hasOnlyLinesAndArcs()) {
+  if (!builder.canConvertToPolylines()) {
     hxedRetNil();
     return RTNORM;
   }
@@ -45,7 +45,7 @@ int lispBpoly(resbuf* args) {
   if (hxedGetVar(L"PLINETYPE", &rb) == RTNORM && rb.restype == RTSHORT) plinetype = rb.resval.rint;
   double elevation = getCurrentUcsWithElevation();
   OdDbObjectIdArray created;
-  builder.createBoundaryEntities(created, normal, plinetype > 0, 1, 1, 1e-10, elevation);
+  builder.createBoundaryEntities(created, normal, true, plinetype > 0, true, OdGeContext::gTol, elevation);
   if (created.isEmpty()) {
     hxedRetNil();
     return RTNORM;

@@ -5,6 +5,7 @@
 // long as the process.
 #pragma once
 
+#include "CLmEditInteractive.h"
 #include "CLmSystem.h"
 #include "DbObjectId.h"
 #include "OdString.h"
@@ -17,14 +18,6 @@ struct DimAssocPointInfo;
 class CLmTextStyle : public CLmUnknown {
  public:
   virtual bool runStyleDialog() = 0;
-};
-
-class CLmEditInteractive : public CLmUnknown {
- public:
-  virtual void editTolerance(OdDbFcf* tolerance) = 0;
-  virtual void editAttributes(OdDbBlockReference* reference, bool open) = 0;
-  virtual bool editHyperlink(OdString& name, OdString& description, CWnd* parent) = 0;
-  virtual void insertBlock(const OdString& nameOrPath, bool isPath) = 0;
 };
 
 class CLmDimAssoc : public CLmUnknown {

@@ -1,11 +1,14 @@
 #include "DraftworkServices.h"
 
+#include <cstdint>
+
 #include "AttributeServices.h"
 #include "DbBlockReference.h"
 #include "DbFcf.h"
 #include "DimHelpers.h"
 #include "ResText.h"
 #include "TextStyleCmd.h"
+#include "tolerancedlg.h"
 #include "hxed.h"
 
 bool CHxTextStyle::runStyleDialog() {
@@ -16,9 +19,10 @@ bool CHxTextStyle::runStyleDialog() {
   return true;
 }
 
-void CHxEditInteractive::editTolerance(OdDbFcf*) {
-  // The tolerance dialog comes with the draw commands; until then the
-  // edit ends as if cancelled and the tolerance keeps its text.
+void CHxEditInteractive::editTolerance(OdDbFcf* tolerance) {
+  if (!tolerance) return;
+  CToleranceDlg dialog(tolerance, 0, static_cast<HINSTANCE>(loadDraftworkRes()));
+  if (dialog.DoModal() == IDOK) tolerance->setText(OdString(dialog.text().GetString()));
 }
 
 void CHxEditInteractive::editAttributes(OdDbBlockReference* reference, bool) {
@@ -46,6 +50,16 @@ void CHxEditInteractive::insertBlock(const OdString& nameOrPath, bool isPath) {
   runInsertForEditService(nameOrPath, isPath);
 }
 
-int CHxDimAssoc::findSubentReferences(void* a, void* b, void* c, void* d) { return getDimPointOsnapRef(a, b, c, d); }
+// The service passes the record list and the point index, flag and kind
+// (or the mask, list, entity id and further id) as plain words.
+int CHxDimAssoc::findSubentReferences(void* a, void* b, void* c, void* d) {
+  return getDimPointOsnapRef(static_cast<DimAssocPointInfoArray*>(a), int(reinterpret_cast<intptr_t>(b)),
+                             int(reinterpret_cast<intptr_t>(c)), int(reinterpret_cast<intptr_t>(d)));
+}
 
-int CHxDimAssoc::createDimAssoc(void* a, void* b, void* c, void* d) { return createDimAssociation(a, b, c, d); }
+int CHxDimAssoc::createDimAssoc(void* a, void* b, void* c, void* d) {
+  const OdDbObjectId* entity = static_cast<const OdDbObjectId*>(c);
+  const OdDbObjectId* other = static_cast<const OdDbObjectId*>(d);
+  return createDimAssociation(int(reinterpret_cast<intptr_t>(a)), static_cast<const DimAssocPointInfoArray*>(b),
+                              entity ? *entity : OdDbObjectId(), other ? *other : OdDbObjectId());
+}

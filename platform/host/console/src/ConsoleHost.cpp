@@ -245,6 +245,10 @@ int hxRunConsole(const HxConsoleOptions& options) {
     shutdown();
     return kHxExitUnusable;
   }
+  // The user's startup suite: its modules, then its LISP files for the
+  // drawing the session starts with.
+  for (int i = 0; i < 2; ++i)
+    if (CLmSystem::Hook startup = CLmSystem::instance()->startupCallback(i)) startup();
 
   std::wstring input;
   HxConsoleInput kind = HxConsoleInput::kQueued;

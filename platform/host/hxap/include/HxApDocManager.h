@@ -15,6 +15,7 @@
 
 class OdDbDatabase;
 class HxEdInputPointManager;
+class HxApEditorContext;
 class HxApDocument;
 
 namespace HxAp {
@@ -56,6 +57,8 @@ class HxApDocument {
   bool isQuiescent() const { return m_locks.empty(); }
 
   HxEdInputPointManager* inputPointManager() const { return m_inputPoints.get(); }
+  // The editor state commands share for this document.
+  HxApEditorContext* editorContext() const { return m_editorContext.get(); }
 
   // The selection-preview mode: on while a command shows a preview of
   // what it would do to the objects under the cursor.
@@ -84,6 +87,7 @@ class HxApDocument {
   SaveFormat m_saveFormat = kNative;
   std::vector<Lock> m_locks;
   std::unique_ptr<HxEdInputPointManager> m_inputPoints;
+  std::unique_ptr<HxApEditorContext> m_editorContext;
   std::map<std::wstring, void*> m_userData;
   bool m_selectionPreview = false;
 };

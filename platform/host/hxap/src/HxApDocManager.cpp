@@ -7,11 +7,12 @@
 #include "DbAudit.h"
 #include "DbDatabase.h"
 #include "DbHostAppServices.h"
+#include "HxApEditorContext.h"
 #include "HxEdInputPoint.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(HxApDocManagerReactor, OdRxObject)
 
-HxApDocument::HxApDocument() : m_inputPoints(new HxEdInputPointManager) {}
+HxApDocument::HxApDocument() : m_inputPoints(new HxEdInputPointManager), m_editorContext(new HxApEditorContext) {}
 HxApDocument::~HxApDocument() = default;
 
 OdDbDatabase* HxApDocument::database() const { return static_cast<OdDbDatabase*>(m_database.get()); }

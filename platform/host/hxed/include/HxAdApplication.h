@@ -52,6 +52,16 @@ class HxAdApplication : public CLmUnknown {
   virtual void refreshView(int /*flag*/) {}
   // The database of the current document (null without one).
   virtual OdDbDatabase* currentDatabase() const { return nullptr; }
+
+  // The hatch preview setting: not 0 shows the hatch a pick would make
+  // while an internal point is picked.
+  virtual OdInt16 hatchPreview() const { return 0; }
+  // The product's own file for a well-known support file name (category
+  // "FILE": pattern, linetype and multiline style files); empty when the
+  // name is the product's own or has no substitute.
+  virtual OdString productSubstitute(const OdString& /*category*/, const OdString& /*name*/) const {
+    return OdString();
+  }
 };
 
 // The host's own application object (registered by

@@ -74,6 +74,12 @@ std::vector<std::wstring> hxedActiveCommands();
 // and the command line that documents send text to. The console and the
 // test harness call it at start.
 void hxedInstallHostServices();
+// The application loader the host services put in place.
+class CLmAppLoader;
+CLmAppLoader* hxedHostAppLoader();
+// Registers the host's clipboard manager and data manager with the host's
+// function registry ("key_ClipMgr", "key_DataMgr").
+void hxedInstallClipboardManagers();
 // A fresh session: no input, no running command, variables back to their
 // defaults, no selection sets, an empty display record.
 void hxedResetHostSession();

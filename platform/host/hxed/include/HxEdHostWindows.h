@@ -46,3 +46,14 @@ bool hxedRemoveFilterWinMsg(HxEdFilterWinMsgFn fn);
 // Offers a message to the filters in order of registration; true when one
 // consumed it (the later ones then do not see it).
 bool hxedFilterWinMsg(MSG* message);
+
+// Window-message watchers: functions that see window messages the host
+// reads while a command waits for raw input (hxedGrRead), without
+// consuming them: the middle button going down (0x207) and up (0x208)
+// when an answer says "{middle}". Registered once each (false the second
+// time); removing one that is not registered answers false.
+typedef void (*HxEdWatchWinMsgFn)(const MSG* message);
+bool hxedRegisterWatchWinMsg(HxEdWatchWinMsgFn fn);
+bool hxedRemoveWatchWinMsg(HxEdWatchWinMsgFn fn);
+// Hands a message to every watcher in order of registration.
+void hxedWatchWinMsg(const MSG* message);

@@ -68,6 +68,10 @@ class HxEdJig : public OdRxObject {
   virtual OdResult setDimValue(const void* dimData, double value);
   virtual DragStatus acquireAngleEx(double& angle, const OdGePoint3d& basePoint);
   virtual DragStatus acquireDistEx(double& distance, const OdGePoint3d& basePoint);
+  // The distance from the base point, with the point it was taken from:
+  // pointGiven is true when the answer was a point (then point is that
+  // point, WCS), false for a typed distance (point is the base point).
+  DragStatus acquireDistEx(double& distance, const OdGePoint3d& basePoint, OdGePoint3d& point, bool& pointGiven);
 
   // Acquisition, for samplers. Points come in world coordinates; angles
   // are directions from the UCS X axis, 0 to 2π. Inside a sampler the first
@@ -96,6 +100,11 @@ class HxEdJig : public OdRxObject {
   // when null) and answers its id.
   OdDbObjectId append(OdDbDatabase* database = nullptr, bool doClose = true);
 
+ protected:
+  // For a sampler that refuses the answer it read: the next acquisition
+  // of the sample reads a new answer.
+  void readNextAnswer() { m_sampleRead = false; }
+
  private:
   enum Kind { kPointKind, kDistKind, kAngleKind, kStringKind };
   DragStatus acquire(Kind kind, const OdGePoint3d* base, double* value, OdGePoint3d* point, OdString* text);
@@ -107,4 +116,5 @@ class HxEdJig : public OdRxObject {
   bool m_sampleRead = false;
   int m_sampleStatus = kNormal;
   OdString m_sampleText;
+  bool m_distFromPoint = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DbObjectId.h"
+#include "DbSubentId.h"
 #include "GeMatrix3d.h"
 #include "GePoint3d.h"
 #include "GeVector3d.h"
@@ -18,7 +19,7 @@ class HxSelectionPreview;
 // How one member of a set was selected.
 struct HxEdSelEntry {
   OdDbObjectId id;
-  int method = 0;                          // 0 none, 1 pick, 2 window, 3 crossing, 4 fence
+  int method = 0;                          // 0 none, 1 pick, 2 window, 3 crossing, 4 fence, 5 subentity
   bool hasPick = false;
   OdGePoint3d pick;                        // WCS
   OdGeVector3d direction = OdGeVector3d::kZAxis;  // the view direction of the pick
@@ -31,6 +32,7 @@ struct HxEdSelEntry {
   // A pick on a block reference while a selection filter listens: the
   // nested object under the pick (containers and xform describe it).
   OdDbObjectId nestedEntity;
+  std::vector<OdDbFullSubentPath> subents;  // method 5: the subentities picked
 };
 
 class CLmSelectSetRecord {

@@ -22,3 +22,21 @@ int hxedSetCurrentView(const OdDbViewTableRecord* view, OdDbViewport* viewport);
 typedef void (*HxEdScaleListEditDialogFun)();
 void setScaleListEditDialogFun(HxEdScaleListEditDialogFun fun);
 HxEdScaleListEditDialogFun scaleListEditDialogFun();
+
+// Model and paper space of a layout. In a layout the active viewport is
+// the paper viewport (paper space current) or a floating viewport (its
+// model space current; CVPORT names it by number). hxedMspace activates
+// the floating viewport last active, else the first one that is on;
+// hxedPspace the paper viewport. RTNORM, or RTERROR in the model tab, or
+// without a floating viewport that is on.
+int hxedMspace();
+int hxedPspace();
+// Makes a viewport of the current layout the active one: RTNORM, or
+// RTERROR when it is no viewport of the layout or is off.
+int hxedSetCurrentVPort(const OdDbObjectId& viewportId);
+// The number CVPORT shows: the active viewport's in a layout (1 for the
+// paper viewport), 2 in the model tab.
+int hxedCurrentVPortNumber();
+// The viewport of the current layout with that CVPORT number; null when
+// there is none.
+OdDbObjectId hxedVPortOfNumber(int number);

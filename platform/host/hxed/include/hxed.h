@@ -39,6 +39,13 @@ int hxedAlert(const wchar_t* text);
 int hxedTextScr();
 int hxedGraphScr();
 
+// Long listings: with page mode on, output is shown a page at a time (the
+// console shows it all); hxedListCancelled answers true once the user
+// ended the listing (the break key) and until page mode is switched off.
+int hxedSetPrintfPageMode(bool on);
+bool hxedPrintfPageMode();
+bool hxedListCancelled();
+
 // Where command-line output goes: standard output (UTF-8) by default; the
 // console and tests may route it elsewhere. Returns the previous sink.
 typedef std::function<void(const std::wstring&)> HxOutputSink;
@@ -185,8 +192,13 @@ int hxedCmd(const resbuf* args);
 int hxedPostCommand(const wchar_t* text);
 // A menu macro: ";" and blanks are Enter, "^C" cancels, "\\" pauses.
 int hxedMenuMacro(const wchar_t* macro, bool addToHistory);
-// Whether a command of that name exists.
+// Whether a command of that name exists (an undefined command exists only
+// with a leading ".").
 bool hxedCmdLookup(const wchar_t* name);
+// Takes a command away (undefine 1) or gives it back (0); typed names of
+// an undefined command then fail unless they start with ".". 0 when the
+// host has no command of that name.
+int hxedCmdUndefine(const wchar_t* name, int undefine);
 // Ends the running command as failed, for a module that caught what its
 // command threw (an exception never crosses from a module into the host):
 // when the command returns, the host reports "Command NAME failed: reason"
@@ -243,6 +255,23 @@ int hxedFindFile(const wchar_t* name, wchar_t* result, size_t size = 260);
 int hxedGetFileD(const wchar_t* title, const wchar_t* defaultName, const wchar_t* ext, int flags, resbuf* result);
 int hxedGetFileNavDialog(const wchar_t* title, const wchar_t* defaultName, const wchar_t* ext,
                          const wchar_t* dialogName, int flags, resbuf* result);
+
+// The variable SETVAR worked on last, kept by the host between runs, and
+// the flag that tells SETVAR to take it without asking.
+int hxedGetLastVar(OdString& name, bool& skip);
+int hxedSetLastVar(const wchar_t* name, bool skip);
+
+// The key of the system registry's dictionary of system-variable names (in
+// name order, case ignored), registered by hxedInstallHostServices.
+#define ODDB_SYSVARDICT L"ODDB_SYSVARDICT"
+void hxedRegisterSysVarDictionary();
+
+// Long listings: with page mode on, output is shown a page at a time (the
+// console shows it all); hxedListCancelled answers true once the user
+// ended the listing (the break key) and until page mode is switched off.
+int hxedSetPrintfPageMode(bool on);
+bool hxedPrintfPageMode();
+bool hxedListCancelled();
 
 // ---------------------------------------------------------------------------
 // Display. The console draws nothing; each request is recorded so that
@@ -366,7 +395,20 @@ int hxedZoomExtents();
 int hxedZoomAll();
 int hxedZoomPrevious();
 
+// The module loader: loads or unloads a module by file name ("x.dll",
+// "x.hxm", a path), saying on the command line why it could not; the
+// file names of the loaded modules as a list of RTSTR buffers the caller
+// releases with odutRelRb (null when none is loaded).
+int hxedArxLoad(const wchar_t* fileName);
+int hxedArxUnload(const wchar_t* fileName);
+resbuf* hxedArxLoaded();
 // Other host services.
+// Whether a command may show a dialog now: not while a script, LISP or
+// code runs it (commands then take their command-line form).
+bool hxedIsDialogInteractive();
+// Opens the host's help at a topic (null: its contents). The console has
+// no help viewer: it says so and answers RTERROR.
+int hxedFunHelp(const wchar_t* helpFile, const wchar_t* topic, int command);
 // Dialogs in the console are answered by the host; nothing to set up.
 int hxedInitDialog(int useDialog);
 // The host's text for a result code.

@@ -83,6 +83,7 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
   // One answer per sample: later acquisitions of the same sample read it
   // again.
   ReadAnswer a;
+  bool fresh = false;
   if (m_inSampler && m_sampleRead) {
     if (m_sampleStatus != kNormal) return DragStatus(m_sampleStatus);
     a.text = m_sampleText.str();
@@ -93,6 +94,7 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
   } else {
     for (;;) {
       a = readAnswer(m_prompt.str(), kind == kStringKind && !(m_controls & kAnyBlankTerminatesInput));
+      fresh = true;
       m_sampleRead = m_inSampler;
       m_sampleText = OdString(a.text);
       if (a.cancelled) return DragStatus(m_sampleStatus = kCancel);
@@ -103,7 +105,9 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
       }
       HxKeywordList kl = hxParseKeywordList(m_keywords.c_str());
       int k = kl.match(a.text);
-      if (k >= 0 && k < 9 && kind != kStringKind) {
+      // Keyword k answers kKW1 + k, also past the ninth (long option
+      // lists such as the hatch prompt's use eleven).
+      if (k >= 0 && kind != kStringKind) {
         s.lastInput = kl.globalAt(k);
         return DragStatus(m_sampleStatus = kKW1 + k);
       }
@@ -115,21 +119,51 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
   const bool noZero = m_controls & kNoZeroResponseAccepted, noNeg = m_controls & kNoNegativeResponseAccepted;
   double b[3] = {0, 0, 0};
   if (base) toUcs(*base, b);
+  // A drag's input is point input to the document's input-context
+  // reactors: a point answer ends as a point (WCS), a typed value as text.
+  auto report = [&](const double* ucsPoint) {
+    if (!fresh) return;
+    InputEventData d;
+    d.prompt = m_prompt.c_str();
+    double w[3];
+    if (ucsPoint) {
+      ucsToWcs(ucsPoint, w);
+      d.point = w;
+      d.status = RTNORM;
+    } else {
+      s.lastInput = a.text;
+      d.status = RTKWORD;
+    }
+    notifyInput(kEndGetPoint, d);
+  };
   switch (kind) {
     case kStringKind:
       *text = OdString(a.text);
       return kNormal;
     case kPointKind: {
       double p[3];
+      // A typed distance with a base point is a direct distance along the
+      // cursor; the console has no cursor, so only 0 (the base point
+      // itself) has a place.
+      double direct = 0;
+      if (base && !(m_controls & kDisableDirectDistanceInput) && hxParseDistance(a.text, units.lunits, direct) &&
+          direct == 0) {
+        *point = *base;
+        report(b);
+        return kNormal;
+      }
       int r = readPointAnswer(a, base ? b : nullptr, m_prompt.str(), p, !(m_controls & kDontUpdateLastPoint));
       if (r == RTNORM) {
         toWcs(p, *point);
+        report(p);
         return kNormal;
       }
       break;
     }
     case kDistKind: {
       double d = 0;
+      double pointUcs[3] = {0, 0, 0};
+      m_distFromPoint = false;
       if (hxParseDistance(a.text, units.lunits, d)) {
         // typed
       } else {
@@ -139,6 +173,11 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
         if (readPointAnswer(a, base ? b : nullptr, m_prompt.str(), p, false) != RTNORM) break;
         double dx = p[0] - b[0], dy = p[1] - b[1], dz = p[2] - b[2];
         d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        m_distFromPoint = true;
+        pointUcs[0] = p[0];
+        pointUcs[1] = p[1];
+        pointUcs[2] = p[2];
+        if (point) toWcs(p, *point);
       }
       if ((noZero && d == 0) || (noNeg && d < 0)) {
         print(noZero && d == 0 ? text::kNoZero : text::kNoNegative);
@@ -146,10 +185,13 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
         return acquire(kind, base, value, point, text);
       }
       *value = d;
+      report(m_distFromPoint ? pointUcs : nullptr);
       return kNormal;
     }
     case kAngleKind: {
       double dir = 0;
+      double pointUcs[3] = {0, 0, 0};
+      bool fromPoint = false;
       if (!hxParseDirection(a.text, units, dir)) {
         HxTypedPoint tp;
         if (!hxParsePoint(a.text, units, tp)) break;
@@ -157,6 +199,10 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
         if (readPointAnswer(a, base ? b : nullptr, m_prompt.str(), p, false) != RTNORM) break;
         dir = std::atan2(p[1] - b[1], p[0] - b[0]);
         if (dir < 0) dir += 2 * M_PI;
+        fromPoint = true;
+        pointUcs[0] = p[0];
+        pointUcs[1] = p[1];
+        pointUcs[2] = p[2];
       }
       if (noZero && dir == 0) {
         print(text::kNoZero);
@@ -164,6 +210,7 @@ HxEdJig::DragStatus HxEdJig::acquire(Kind kind, const OdGePoint3d* base, double*
         return acquire(kind, base, value, point, text);
       }
       *value = dir;
+      report(fromPoint ? pointUcs : nullptr);
       return kNormal;
     }
   }
@@ -186,6 +233,15 @@ HxEdJig::DragStatus HxEdJig::acquirePoint(OdGePoint3d& point, const OdGePoint3d&
 HxEdJig::DragStatus HxEdJig::acquireDist(double& d) { return acquire(kDistKind, nullptr, &d, nullptr, nullptr); }
 HxEdJig::DragStatus HxEdJig::acquireDist(double& d, const OdGePoint3d& base) {
   return acquire(kDistKind, &base, &d, nullptr, nullptr);
+}
+HxEdJig::DragStatus HxEdJig::acquireDistEx(double& d, const OdGePoint3d& base, OdGePoint3d& point,
+                                           bool& pointGiven) {
+  point = base;
+  m_distFromPoint = false;
+  const DragStatus s = acquire(kDistKind, &base, &d, &point, nullptr);
+  pointGiven = s == kNormal && m_distFromPoint;
+  if (!pointGiven) point = base;
+  return s;
 }
 HxEdJig::DragStatus HxEdJig::acquireAngle(double& a) { return acquire(kAngleKind, nullptr, &a, nullptr, nullptr); }
 HxEdJig::DragStatus HxEdJig::acquireAngle(double& a, const OdGePoint3d& base) {

@@ -131,6 +131,37 @@ class HostApplication : public HxAdApplication {
     return doc ? doc->database() : nullptr;
   }
 
+  // The console follows no cursor: no hatch preview unless the profile's
+  // "HatchPreview" setting asks for one.
+  OdInt16 hatchPreview() const override {
+    wchar_t value[32];
+    if (hxedGetEnv(L"HatchPreview", value, 32) != RTNORM) return 0;
+    return OdInt16(std::wcstol(value, nullptr, 10));
+  }
+
+  // A support file of another product's naming (a pattern, linetype or
+  // multiline style file the system does not have) is answered with the
+  // system's own file of that kind: the metric one for a name ending in
+  // "iso", the user file for one ending in "usr", else the main one.
+  OdString productSubstitute(const OdString& category, const OdString& name) const override {
+    if (category.iCompare(L"FILE") != 0 || name.isEmpty()) return OdString();
+    std::wstring n = baseName(name.str());
+    size_t dot = n.rfind(L'.');
+    if (dot == std::wstring::npos) return OdString();
+    std::wstring ext = n.substr(dot), stem = n.substr(0, dot);
+    if (ext != L".pat" && ext != L".lin" && ext != L".mln") return OdString();
+    if (stem.rfind(L"hxad", 0) == 0) return OdString();
+    wchar_t found[4096];
+    if (hxedFindFile(name.c_str(), found, 4096) == RTNORM) return OdString();
+    auto endsWith = [&](const wchar_t* tail) {
+      std::wstring t = tail;
+      return stem.size() >= t.size() && stem.compare(stem.size() - t.size(), t.size(), t) == 0;
+    };
+    if (endsWith(L"iso")) return OdString((L"hxadiso" + ext).c_str());
+    if (endsWith(L"usr")) return OdString((L"hxadusr" + ext).c_str());
+    return OdString((L"hxad" + ext).c_str());
+  }
+
  private:
   static OdString mappedFont(const std::wstring& font) {
     OdString mapFile = hxedGetVarS(L"FONTMAP");

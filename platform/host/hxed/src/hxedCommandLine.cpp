@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "CLmSystem.h"
@@ -11,6 +12,7 @@
 #include "HxAdApplication.h"
 #include "Editor.h"
 #include "OdError.h"
+#include "Win32Clipboard.h"
 #include "OdPrintConsole.h"
 #include "HxEdHostWindows.h"
 #include "OdString.h"
@@ -19,6 +21,7 @@
 #include "hxedSession.h"
 #include "hxedTexts.h"
 #include "HxEdDisplayLog.h"
+#include "DbDatabase.h"
 
 using namespace hxed;
 
@@ -107,14 +110,47 @@ int currentSource() {
 
 namespace hxed {
 
+// Global names of the commands UNDEFINE took away; a name typed with a
+// leading "." still runs the built-in command.
+std::set<std::wstring>& undefinedCommands() {
+  static std::set<std::wstring> names;
+  return names;
+}
+
+// The command a typed name denotes: leading "." and "_" in any order; an
+// undefined command only with the ".".
+OdEdCommandPtr lookupTyped(const std::wstring& typed) {
+  bool dotted = false, global = false;
+  size_t at = 0;
+  while (at < typed.size() && (typed[at] == L'.' || typed[at] == L'_')) {
+    if (typed[at] == L'.') dotted = true;
+    else global = true;
+    ++at;
+  }
+  OdString base(typed.substr(at).c_str());
+  if (base.isEmpty()) return OdEdCommandPtr();
+  OdEdCommandStackPtr stack = odedRegCmds();
+  OdEdCommandPtr cmd = global ? stack->lookupGlobalCmd(base) : stack->lookupCmd(base);
+  if (cmd.isNull()) return cmd;
+  if (!dotted && undefinedCommands().count(OdString(cmd->globalName()).makeUpper().str())) return OdEdCommandPtr();
+  return cmd;
+}
+
 int runCommandByName(const std::wstring& name, bool transparent) {
   OdEdCommandStackPtr stack = odedRegCmds();
-  OdEdCommandPtr cmd = stack->lookupCmd(OdString(name));
+  OdEdCommandPtr cmd = lookupTyped(name);
   if (cmd.isNull()) return RTREJ;
   OdUInt32 flags = cmd->flags();
   if (transparent && !(flags & kCmdTransparent)) {
     print(text::kNotTransparent);
     return RTREJ;
+  }
+  if (flags & kCmdNoTileMode) {
+    OdDbDatabase* db = hxed::currentDatabase();
+    if (db && db->getTILEMODE()) {
+      print(text::kNotInModelTab);
+      return RTREJ;
+    }
   }
   Session& s = session();
   Session::Running r;
@@ -145,9 +181,10 @@ int runCommandByName(const std::wstring& name, bool transparent) {
     failed = true;
     failure = s.running.back().failure;
   }
-  endCommandScope(r.name, flags);
   const bool cancelled = s.running.back().cancelled;
-  s.running.pop_back();
+  // The end events come inside the command's undo step and document lock:
+  // what reactors change then (associative hatches following their
+  // boundary) is undone with the command.
   if (failed) {
     print(odFormatWide(text::kCommandFailed, r.name.c_str(), failure.c_str()));
     odedEditor()->fire_commandFailed(globalName);
@@ -156,6 +193,8 @@ int runCommandByName(const std::wstring& name, bool transparent) {
   } else {
     odedEditor()->fire_commandEnded(globalName);
   }
+  endCommandScope(r.name, flags);
+  s.running.pop_back();
   if (!transparent) s.lastCommand = r.name;
   return failed ? RTERROR : RTNORM;
 }
@@ -200,11 +239,11 @@ int hxedRunCommandPromptAnswer(const std::wstring& answer) {
     ++s.lispDepth;
     int r = g_lisp(t.c_str());
     --s.lispDepth;
-    if (outermost) endCommandScope(L"LISP", kCmdNoInternalLock);
     if (r == RTNORM)
       odedEditor()->fire_lispEnded();
     else
       odedEditor()->fire_lispCancelled();
+    if (outermost) endCommandScope(L"LISP", kCmdNoInternalLock);
     return r;
   }
   if (t[0] == L'\'' && t.size() > 1) t.erase(0, 1);
@@ -276,7 +315,23 @@ HxLispEvaluator hxedSetLispEvaluator(HxLispEvaluator evaluator) {
 
 bool hxedCmdLookup(const wchar_t* name) {
   if (!name || !*name) return false;
-  return !odedRegCmds()->lookupCmd(OdString(name)).isNull();
+  return !hxed::lookupTyped(name).isNull();
+}
+
+int hxedCmdUndefine(const wchar_t* name, int undefine) {
+  if (!name) return 0;
+  std::wstring typed = name;
+  while (!typed.empty() && (typed[0] == L'.' || typed[0] == L'_')) typed.erase(0, 1);
+  if (typed.empty()) return 0;
+  OdEdCommandStackPtr stack = odedRegCmds();
+  OdEdCommandPtr cmd = stack->lookupCmd(OdString(typed.c_str()));
+  if (cmd.isNull()) return 0;
+  std::wstring global = OdString(cmd->globalName()).makeUpper().str();
+  if (undefine)
+    hxed::undefinedCommands().insert(global);
+  else
+    hxed::undefinedCommands().erase(global);
+  return 1;
 }
 
 int hxedCmd(const resbuf* args) {
@@ -466,7 +521,10 @@ void hxedInstallHostServices() {
   if (CLmSystem* s = CLmSystem::instance()) {
     s->setScriptService(&scriptService());
     s->registerService(kHxAdApplicationService, hxedHostApplication());
+    s->setAppLoader(hxedHostAppLoader());
   }
+  hxedInstallClipboardManagers();
+  hxedRegisterSysVarDictionary();
   hxed::installCommandSender();
 }
 
@@ -486,6 +544,9 @@ void hxedResetHostSession() {
   s.breakPending = false;
   hxedUsrBrk();  // a break from the last session is not this one's
   hxed::resetVariables();
+  hxed::resetListing();
+  hxed::undefinedCommands().clear();
+  hxResetClipboard();
   hxed::resetSelections();
   hxedResetDisplayLog();
 }

@@ -125,3 +125,33 @@ bool hxedFilterWinMsg(MSG* message) {
   }
   return false;
 }
+
+namespace {
+std::vector<HxEdWatchWinMsgFn>& watchFunctions() {
+  static std::vector<HxEdWatchWinMsgFn> s_fns;
+  return s_fns;
+}
+}  // namespace
+
+bool hxedRegisterWatchWinMsg(HxEdWatchWinMsgFn fn) {
+  auto& fns = watchFunctions();
+  if (!fn || std::find(fns.begin(), fns.end(), fn) != fns.end()) return false;
+  fns.push_back(fn);
+  return true;
+}
+
+bool hxedRemoveWatchWinMsg(HxEdWatchWinMsgFn fn) {
+  auto& fns = watchFunctions();
+  auto it = std::find(fns.begin(), fns.end(), fn);
+  if (it == fns.end()) return false;
+  fns.erase(it);
+  return true;
+}
+
+void hxedWatchWinMsg(const MSG* message) {
+  std::vector<HxEdWatchWinMsgFn> round = watchFunctions();
+  for (HxEdWatchWinMsgFn fn : round) {
+    auto& fns = watchFunctions();
+    if (std::find(fns.begin(), fns.end(), fn) != fns.end()) fn(message);
+  }
+}

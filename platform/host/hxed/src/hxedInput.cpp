@@ -7,7 +7,9 @@
 #include <cstring>
 #include <cwchar>
 
+#include "HxEdHostWindows.h"
 #include "OdString.h"
+#include "WinUser.h"
 #include "hxedInternal.h"
 #include "hxedSession.h"
 #include "hxedTexts.h"
@@ -518,10 +520,30 @@ int hxedGetKword(const wchar_t* prompt, wchar_t* result, size_t size) {
 
 int hxedGetKword(const wchar_t* prompt, wchar_t* result) { return hxedGetKword(prompt, result, 132); }
 
+namespace {
+
+// The middle button as the window messages tell it to the watchers.
+void tellMiddleButton(bool down) {
+  MSG m{};
+  m.message = down ? 0x207 : 0x208;
+  hxedWatchWinMsg(&m);
+}
+
+}  // namespace
+
 int hxedGrRead(int track, int* type, resbuf* result) {
   if (!type || !result) return RTERROR;
+  Session& s = session();
+  if (s.middleHeld) {
+    s.middleHeld = false;
+    tellMiddleButton(false);
+  }
   ReadAnswer a = readAnswer(L"");
   if (a.cancelled) return RTCAN;
+  if (a.modifiers & kModMiddle) {
+    s.middleHeld = true;
+    tellMiddleButton(true);
+  }
   HxTypedPoint tp;
   if (!a.text.empty() && hxParsePoint(a.text, currentUnits(), tp)) {
     double p[3];

@@ -48,6 +48,8 @@ void setVarPoint(const wchar_t* name, const double p[3]);
 void setVarShortQuiet(const wchar_t* name, int value);
 // Forgets the values of session and profile variables (a new host).
 void resetVariables();
+// Forgets the paging state and the variable SETVAR worked on last.
+void resetListing();
 // Shows or sets a variable typed at the command prompt.
 int variableAtPrompt(const std::wstring& name);
 

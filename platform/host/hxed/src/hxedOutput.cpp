@@ -60,6 +60,8 @@ namespace {
 
 int printFormatted(const wchar_t* format, va_list args) {
   if (!format) return RTERROR;
+  // A paged listing the user ended refuses its further lines.
+  if (hxedPrintfPageMode() && hxedListCancelled()) return RTCAN;
   hxed::print(odFormatWideV(format, args));
   return RTNORM;
 }

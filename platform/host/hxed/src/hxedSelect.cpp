@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "DbArc.h"
 #include "DbBlockReference.h"
@@ -16,6 +17,7 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbPoint.h"
+#include "DbRegion.h"
 #include "Editor.h"
 #include "GeExtents3d.h"
 #include "HxApDocManager.h"
@@ -56,6 +58,7 @@ struct SelMode {
   bool prompts = false, single = false, singleObject = false, everything = false, duplicates = false;
   bool rejectLocked = false, rejectOtherSpace = false, rejectViewports = false;
   bool keywords = false, other = false, nested = false, valid = true;
+  bool subentity = false;  // ":U": a pick with Ctrl held takes a face of a solid or region
 };
 
 SelMode parseMode(const wchar_t* mode) {
@@ -83,7 +86,8 @@ SelMode parseMode(const wchar_t* mode) {
         case L'K': m.keywords = true; break;
         case L'?': m.other = true; break;
         case L'N': m.nested = true; break;
-        default: break;  // :U :R :A :T :V and the like change nothing here
+        case L'U': m.subentity = true; break;
+        default: break;  // :R :A :T :V and the like change nothing here
       }
     } else if (c == L'+' && code == L'.') {
       m.singleObject = true;
@@ -247,6 +251,25 @@ bool pickAt(const double ucs[3], HxEdSelEntry& e) {
   ucsToWcsVector(dir, wd);
   e.direction.set(-wd[0], -wd[1], -wd[2]);
   return !e.id.isNull();
+}
+
+// A pick with Ctrl held where subentities may be picked: on a solid, a
+// region or a body the face nearest the pick replaces the object itself.
+void pickSubentity(HxEdSelEntry& e) {
+  OdSmartPtr<OdDbEntity> ent = oddbOpen<OdDbEntity>(e.id);
+  if (ent.isNull() || !ent->isKindOf(OdDbModelerGeometryEntity::desc())) return;
+  OdDbFullSubentPathArray paths;
+  if (ent->getSubentPathsAtGsMarker(OdDb::kFaceSubentType, OdGsMarker(e.marker), e.pick, OdGeMatrix3d::kIdentity,
+                                    paths, nullptr) != eOk ||
+      paths.isEmpty())
+    return;
+  e.method = 5;
+  e.subents.clear();
+  for (const OdDbFullSubentPath& path : paths) {
+    OdDbObjectIdArray ids;
+    ids.append(e.id);
+    e.subents.push_back(OdDbFullSubentPath(ids, path.subentId()));
+  }
 }
 
 // Every object within the pick box (":E").
@@ -451,18 +474,26 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
     if (!removing) runAddFilters(0, found, set);
     history.push_back(set);
     int n = int(found.size()), dup = 0, removed = 0;
+    // The members by id, so that adding many objects (ALL on a large
+    // drawing) does not search the set once per object.
+    std::set<OdDbObjectId> members;
+    for (const auto& s : set) members.insert(s.id);
     for (const auto& e : found) {
-      auto it = std::find_if(set.begin(), set.end(), [&](const HxEdSelEntry& s) { return s.id == e.id; });
+      const bool member = members.count(e.id) != 0;
       if (removing) {
-        if (it != set.end()) {
+        if (member) {
+          auto it = std::find_if(set.begin(), set.end(), [&](const HxEdSelEntry& s) { return s.id == e.id; });
           highlight({*it}, false);
           set.erase(it);
+          if (std::none_of(set.begin(), set.end(), [&](const HxEdSelEntry& s) { return s.id == e.id; }))
+            members.erase(e.id);
           ++removed;
         }
-      } else if (it != set.end() && !opts.duplicates) {
+      } else if (member && !opts.duplicates) {
         ++dup;
       } else {
         set.push_back(e);
+        members.insert(e.id);
         highlight({e}, true);
       }
     }
@@ -603,6 +634,7 @@ int interactive(const SelMode& opts, const void* p1, const void* p2, const resbu
         }
       } else if (pickAt(p, e)) {
         if (!opts.nested && haveSSGetFilters()) withNestedPick(e, p);
+        if (opts.subentity && (a.modifiers & kModCtrl)) pickSubentity(e);
         if (opts.nested) {
           std::vector<OdDbObjectId> path;
           OdDbObjectId inner = nestedAt(e.id, p, path, e.xform);

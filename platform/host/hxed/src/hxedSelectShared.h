@@ -81,6 +81,17 @@ OdDbObjectIdArray spaceEntities(bool everySpace);
 OdDbObjectId nestedAt(const OdDbObjectId& top, const double pickUcs[3], std::vector<OdDbObjectId>& path,
                       OdGeMatrix3d& xform);
 
+// ---- selection filters of the current document (hxedSSGetFilters.cpp) -------
+
+// The description list of one entry, in the form hxedSSNameX gives
+// (hxedSelectPool.cpp).
+resbuf* describeEntry(const HxEdSelEntry& e);
+bool haveSSGetFilters();
+// Lets each filter take objects out of those just added and put others in.
+void runAddFilters(int flags, std::vector<HxEdSelEntry>& added, const std::vector<HxEdSelEntry>& current);
+// Tells the filters that a selection method added nothing.
+void runAddFailed(int mode, const std::vector<HxEdSelEntry>& current, const double* pickWcs);
+
 // ---- the selection preview (hxedSelectPreview.cpp) ---------------------------
 
 // Makes a preview the one that hover answers call while the selection of
@@ -105,17 +116,6 @@ int impliedWindowCorner(const double first[3], double corner[3]);
 // The selection itself, with whatever preview is active (hxedSelect.cpp).
 int selectWithActivePreview(const wchar_t* mode, const void* p1, const void* p2, const resbuf* filter,
                             ads_name result);
-
-// ---- selection filters of the current document (hxedSSGetFilters.cpp) -------
-
-// The description list of one entry, in the form hxedSSNameX gives
-// (hxedSelectPool.cpp).
-resbuf* describeEntry(const HxEdSelEntry& e);
-bool haveSSGetFilters();
-// Lets each filter take objects out of those just added and put others in.
-void runAddFilters(int flags, std::vector<HxEdSelEntry>& added, const std::vector<HxEdSelEntry>& current);
-// Tells the filters that a selection method added nothing.
-void runAddFailed(int mode, const std::vector<HxEdSelEntry>& current, const double* pickWcs);
 
 // ---- resets of a new host session ---------------------------------------------
 

@@ -86,13 +86,14 @@ bool popAnswer(QueuedAnswer& out, size_t top) {
   return false;
 }
 
-// "{shift}", "{ctrl}", "{alt}", "{pick}" and "{hover}" in front of an answer.
+// "{shift}", "{ctrl}", "{alt}", "{pick}", "{middle}" (the middle button
+// held) and "{hover}" in front of an answer.
 unsigned stripModifiers(std::wstring& text) {
   static const struct {
     const wchar_t* name;
     unsigned bit;
   } kMods[] = {{L"{shift}", kModShift}, {L"{ctrl}", kModCtrl}, {L"{alt}", kModAlt}, {L"{pick}", kModPick},
-               {L"{hover}", kModHover}};
+                 {L"{middle}", kModMiddle}, {L"{hover}", kModHover}};
   unsigned mods = 0;
   bool found = true;
   while (found) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct QueuedAnswer {
 };
 
 // Modifier prefixes a script writes in front of an answer.
-enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8, kModHover = 16 };
+enum Modifier : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4, kModPick = 8, kModMiddle = 16, kModHover = 32 };
 
 struct ReadAnswer {
   bool cancelled = false;     // "^C" or no input left
@@ -46,6 +47,7 @@ struct Session {
   bool breakPending = false;     // hxedUsrBrk
   int consecutiveEofCancels = 0;
   bool inputRanOut = false;      // a prompt found no answer left
+  bool middleHeld = false;       // hxedGrRead reported the middle button down
 
   // Commands.
   struct Running {
@@ -101,5 +103,7 @@ bool echoOn();
 
 // Runs a command found by name: undo group, lock, reactors, CMDACTIVE.
 int runCommandByName(const std::wstring& name, bool transparent);
+// The global names of the commands UNDEFINE took away.
+std::set<std::wstring>& undefinedCommands();
 
 }  // namespace hxed

@@ -19,6 +19,8 @@
 #include "hxedSysVar.h"
 #include "hxedTexts.h"
 #include "HxEdCommandLine.h"
+#include "HxEdViews.h"
+#include "DbDatabase.h"
 
 using namespace hxed;
 
@@ -242,6 +244,11 @@ int cmdActive() {
   return bits;
 }
 
+bool inLayout() {
+  OdDbDatabase* db = hxed::currentDatabase();
+  return db && !db->getTILEMODE();
+}
+
 // Variables the host computes when they are read.
 bool computed(const std::wstring& n, resbuf* rb) {
   auto setShort = [&](int v) {
@@ -260,6 +267,8 @@ bool computed(const std::wstring& n, resbuf* rb) {
     return true;
   };
   if (n == L"CMDACTIVE") return setShort(cmdActive());
+  // In a layout CVPORT is the number of its active viewport.
+  if (n == L"CVPORT" && inLayout()) return setShort(hxedCurrentVPortNumber());
   if (graphicsVar(n, rb)) return true;
   int err = 0;
   if (n == L"ERRNO" && dbGetErrno(err)) return setShort(err);
@@ -340,6 +349,15 @@ int writeVar(const std::wstring& n, const resbuf* value, OdString* error, bool f
     return RTERROR;
   }
   if (!inRange(*d, v, error)) return RTERROR;
+  // In a layout CVPORT makes the viewport of that number active.
+  if (n == L"CVPORT" && inLayout()) {
+    OdDbObjectId vp = hxedVPortOfNumber(int(v.i));
+    if (vp.isNull() || hxedSetCurrentVPort(vp) != RTNORM) {
+      if (error) *error = L"no such viewport";
+      return RTERROR;
+    }
+    return RTNORM;
+  }
   // ERRNO belongs to the working database, where the libraries set it.
   if (n == L"ERRNO") dbSetErrno(int(v.i));
   // UNDOCTL is the current drawing's undo setting; the table's value

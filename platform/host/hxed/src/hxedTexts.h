@@ -4,11 +4,13 @@
 
 namespace hxed::text {
 
-inline constexpr const wchar_t* kCommandPrompt = L"Command: ";
+// The command prompt always starts a line of its own.
+inline constexpr const wchar_t* kCommandPrompt = L"\nCommand: ";
 inline constexpr const wchar_t* kUnknownCommand =
     L"Unknown command \"%s\".  Type a command name, a system variable name or a LISP expression in parentheses.\n";
 inline constexpr const wchar_t* kCancel = L"*Cancel*\n";
 inline constexpr const wchar_t* kLispUnavailable = L"LISP is not available: %s\n";
+inline constexpr const wchar_t* kNotInModelTab = L"** Command not allowed in Model Tab **\n";
 inline constexpr const wchar_t* kNotTransparent = L"** That command may not be invoked transparently **\n";
 inline constexpr const wchar_t* kCommandFailed = L"Command %s failed: %s\n";
 inline constexpr const wchar_t* kEndOfInputLoop = L"hxad: input ended but the command %s keeps asking\n";
@@ -21,6 +23,7 @@ inline constexpr const wchar_t* kSelectObjects = L"Select objects: ";
 inline constexpr const wchar_t* kRemoveObjects = L"Remove objects: ";
 inline constexpr const wchar_t* kSelectObject = L"Select object: ";
 inline constexpr const wchar_t* kSnapOf = L"of ";
+inline constexpr const wchar_t* kSelectNestedObjects = L"\nSelect nested objects: ";
 
 // Messages of refused answers; the prompt is shown again after them.
 inline constexpr const wchar_t* kNeedPoint = L"Point or option keyword required.\n";

@@ -65,6 +65,18 @@ int hxedAngToS(double value, int unit, int precision, wchar_t* text, size_t size
 }
 
 // Environment settings live in the profile's "General" section.
+namespace {
+
+// Settings the host answers with a built-in value while the profile has
+// none of its own: the largest number of objects an array command may
+// make.
+const wchar_t* builtInEnvDefault(const wchar_t* name) {
+  if (OdString(name).iCompare(L"MaxArray") == 0) return L"100000";
+  return nullptr;
+}
+
+}  // namespace
+
 int hxedGetEnv(const wchar_t* name, wchar_t* value, size_t size) {
   if (!name || !*name || !value || size == 0) return RTERROR;
   value[0] = 0;
@@ -72,7 +84,11 @@ int hxedGetEnv(const wchar_t* name, wchar_t* value, size_t size) {
   if (!sys) return RTERROR;
   const wchar_t* kMissing = L"\x01";
   std::wstring v = sys->getProfileString(L"General", name, kMissing);
-  if (v == kMissing) return RTERROR;
+  if (v == kMissing) {
+    const wchar_t* builtIn = builtInEnvDefault(name);
+    if (!builtIn) return RTERROR;
+    v = builtIn;
+  }
   return copyOut(v, value, size);
 }
 

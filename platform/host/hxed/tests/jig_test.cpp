@@ -89,6 +89,34 @@ TEST_F(JigTest, EnterIsRefusedUnlessAcceptedAndBadTextAsksAgain) {
   EXPECT_NE(out.find(L"Point or option keyword required."), std::wstring::npos);
 }
 
+// A typed 0 at a point prompt with a base point is the base point (a
+// direct distance of nothing); other numbers, no base point or direct
+// distance turned off leave it a bad answer, and the next one is read.
+TEST_F(JigTest, DirectDistanceZeroIsTheBasePoint) {
+  struct Case {
+    bool useBase;
+    int controls;
+    const wchar_t* answer;
+    double x;
+  } cases[] = {
+      {true, 0, L"0", 2},
+      {true, 0, L"0.000", 2},
+      {true, 0, L"5", 7},
+      {false, 0, L"0", 7},
+      {true, HxEdJig::kDisableDirectDistanceInput, L"0", 7},
+  };
+  for (const auto& c : cases) {
+    TestJig jig;
+    jig.useBase = c.useBase;
+    jig.base = OdGePoint3d(2, 3, 0);
+    jig.setUserInputControls(c.controls);
+    hxedQueueText(std::wstring(c.answer) + L"\n7,8\n");
+    EXPECT_EQ(jig.drag(), HxEdJig::kNormal) << c.answer;
+    EXPECT_DOUBLE_EQ(jig.point.x, c.x) << c.answer;
+    hxedClearInput();
+  }
+}
+
 TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
   TestJig jig;
   jig.mode = TestJig::kPointThenText;
@@ -124,6 +152,37 @@ TEST_F(JigTest, OneSamplePerTypedValueAndItsRawText) {
   hxedQueueText(L"two words\n");
   EXPECT_EQ(jig.drag(), HxEdJig::kNormal);
   EXPECT_EQ(jig.text, OdString(L"two words"));
+}
+
+// The extended distance: a point answer gives its point and the flag, a
+// typed distance the base point and no flag.
+TEST_F(JigTest, ExtendedDistanceTellsPointFromTypedValue) {
+  struct DistExJig : public HxEdJig {
+    OdGePoint3d base{1, 1, 0}, point;
+    double value = 0;
+    bool given = false;
+    DragStatus sampler() override { return acquireDistEx(value, base, point, given); }
+  };
+  struct Case {
+    const wchar_t* answer;
+    double value;
+    bool given;
+    double x, y;
+  } cases[] = {
+      {L"4,5", 5, true, 4, 5},
+      {L"2.5", 2.5, false, 1, 1},
+      {L"-3", -3, false, 1, 1},
+      {L"1,-2", 3, true, 1, -2},
+  };
+  for (const auto& c : cases) {
+    DistExJig jig;
+    hxedQueueAnswer(c.answer);
+    EXPECT_EQ(jig.drag(), HxEdJig::kNormal) << c.answer;
+    EXPECT_NEAR(jig.value, c.value, 1e-12) << c.answer;
+    EXPECT_EQ(jig.given, c.given) << c.answer;
+    EXPECT_NEAR(jig.point.x, c.x, 1e-12) << c.answer;
+    EXPECT_NEAR(jig.point.y, c.y, 1e-12) << c.answer;
+  }
 }
 
 // Commands compare drag results with the numbers the host answers.

@@ -56,6 +56,34 @@ class CLmScriptRunner {
 class CLmPlotStyleService;
 class CLmGsService;
 
+// What the host knows of one application file it loaded.
+struct CLmAppRecord {
+  std::wstring path;
+  bool loaded = false;
+  int kind = 0;  // 0 for the files of the application loader
+};
+
+// The host's application loader: module files and LISP files loaded on
+// request (APPLOAD, the startup suite), with the list of what is loaded.
+class CLmAppLoader {
+ public:
+  virtual ~CLmAppLoader() = default;
+  // Loads every file; afterwards the list holds the files that loaded.
+  virtual void loadApps(std::vector<std::wstring>& files) = 0;
+  // Unloads every file; afterwards the list holds the files that unloaded.
+  virtual void unloadApps(std::vector<std::wstring>& files) = 0;
+  // The names of the loaded applications and the record of one.
+  virtual std::vector<std::wstring> appNames() const = 0;
+  virtual bool appRecord(const std::wstring& name, CLmAppRecord& record) const = 0;
+  // The LISP files the interpreter loaded, and a text it evaluates.
+  virtual int lispFileCount() const = 0;
+  virtual std::wstring lispFileAt(int index) const = 0;
+  virtual bool evaluateLisp(const wchar_t* text) = 0;
+  // Application kinds the host does not load ("HXM", "LSP" ... in one
+  // text); empty when it loads every kind.
+  virtual std::wstring appTypeExclusion() const { return std::wstring(); }
+};
+
 // Services that the general command library publishes in the registry:
 // the slide service ("CLmSlide") and the options service ("CLmOptions").
 // Their operations come with the commands that use them.
@@ -168,6 +196,10 @@ class CLmSystem {
   const wchar_t* title() const { return L"hxad"; }
   const wchar_t* productName() const { return L"hxad"; }
   const wchar_t* editionName() const { return L"Standard"; }
+  const wchar_t* versionText() const { return L"1.0"; }
+  // The notices the about box shows.
+  const wchar_t* copyrightText() const { return L"Built from its own sources."; }
+  const wchar_t* licenceText() const { return L"For use as its licence allows."; }
   // The profile's registry key below HKEY_CURRENT_USER.
   std::wstring productKey() const;
   std::wstring profileName() const;
@@ -194,6 +226,10 @@ class CLmSystem {
   // without toolbars and palettes) is on.
   bool isCleanScreenOn() const { return m_cleanScreen; }
   void setCleanScreen(bool on) { m_cleanScreen = on; }
+
+  // The application loader (set by the editor library); null without one.
+  CLmAppLoader* appLoader() const { return m_appLoader; }
+  void setAppLoader(CLmAppLoader* loader) { m_appLoader = loader; }
 
   // Script service of the document manager (set by the editor library).
   CLmScriptService* scriptService() const { return m_scriptService; }
@@ -234,6 +270,7 @@ class CLmSystem {
   int m_quitsAbandoned = 0;
   bool m_cleanScreen = false;
   CLmScriptService* m_scriptService = nullptr;
+  CLmAppLoader* m_appLoader = nullptr;
   CLmGsService* m_gsService = nullptr;
   std::shared_ptr<CLmPlotStyleService> m_plotStyles;
   Hook m_updateHooks[3] = {};

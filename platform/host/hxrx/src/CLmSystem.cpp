@@ -305,6 +305,7 @@ void CLmSystem::reset() {
   m_quitsAbandoned = 0;
   m_cleanScreen = false;
   m_scriptService = nullptr;
+  m_appLoader = nullptr;
   m_plotStyles.reset();
   for (auto& h : m_updateHooks) h = nullptr;
   for (auto& h : m_startupCallbacks) h = nullptr;

@@ -77,6 +77,14 @@ class CHyUiDialog : public CHyUiBaseDialog {
   BOOL StretchControlX(int id, long percentX) { return anchor(id, 8, percentX, 0); }
   BOOL StretchControlY(int id, long percentY) { return anchor(id, 4, 0, percentY); }
   BOOL StretchControlXY(int id, long percentX, long percentY) { return anchor(id, 12, percentX, percentY); }
+  // Anchoring by property bits: 1 moves the control horizontally, 2
+  // vertically, 16 stretches its width, 32 its height, each by percent of
+  // the dialog's growth; rules given one by one add up.
+  BOOL SetControlProperty(int id, int property, long percent) {
+    int actions = ((property & 1) ? 1 : 0) | ((property & 2) ? 2 : 0) | ((property & 16) ? 8 : 0) |
+                  ((property & 32) ? 4 : 0);
+    return actions ? anchor(id, actions, percent, percent) : FALSE;
+  }
   afx_msg void OnSize(UINT type, int cx, int cy);
 
  protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AfxWin.h"
+#include "OdString.h"
 
 // Scales a size in pixels to the display resolution (96 pixels per inch
 // is 1:1). The headless display runs at 96 unless a test sets another.
@@ -16,6 +17,11 @@ int hxuiDisplayDpi();
 // product's name) and MB_ flags, owned by the active window. Answered as
 // every message box of the headless session is (see HxUiAnswers.h).
 int HxUiMessageBox(LPCWSTR caption, LPCWSTR text, UINT type = MB_OK);
+
+// The host's named images ("LAYERS", "DEFAULTICON" ...) from a module's
+// resources (null: the host's own), small or large: an icon or a bitmap
+// comes back. The console has no images: false, both left null.
+bool hxadLoadImage(LPCWSTR module, LPCWSTR name, bool small, HICON* icon, HBITMAP* bitmap);
 
 // Called by every module that uses the library when it is attached.
 void InitHxUiDLL();
@@ -53,3 +59,11 @@ class HxUiEventSource {
 HxUiEventSource* hxrxUiEvent();
 // Whether the host offers the event source (on by default).
 void hxuiEnableUiEvents(bool enable);
+
+// Lineweights as the user interface names them. hxuiGetLWeightUnits
+// answers LWUNITS (1 millimetres, 0 inches). hxuiGetLintWeightName gives
+// "ByLayer", "ByBlock" and "Default" for -1, -2 and -3, and any other
+// lineweight (hundredths of a millimetre) as "0.25 mm", or, with inches
+// set, as "0.010\"".
+int hxuiGetLWeightUnits();
+OdString hxuiGetLintWeightName(bool inches, int lineweight);

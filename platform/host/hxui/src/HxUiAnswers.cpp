@@ -299,8 +299,11 @@ void hxuiInstallHostAnswers() {
 }
 
 namespace {
-// Every session of the host answers its dialogs from its input.
+// Every session of the host answers its dialogs from its input. The hook
+// goes with the library: a host that unloads it (with the module that
+// brought it) must not call into it at its next session.
 struct HostAnswersAtSessionStart {
   HostAnswersAtSessionStart() { hxedAddSessionStartHook(&hxuiInstallHostAnswers); }
+  ~HostAnswersAtSessionStart() { hxedRemoveSessionStartHook(&hxuiInstallHostAnswers); }
 } g_hostAnswersAtSessionStart;
 }  // namespace

@@ -73,3 +73,9 @@ HxUiEventSource* hxrxUiEvent() {
 }
 
 void hxuiEnableUiEvents(bool enable) { g_eventsEnabled = enable; }
+
+bool hxadLoadImage(LPCWSTR, LPCWSTR, bool, HICON* icon, HBITMAP* bitmap) {
+  if (icon) *icon = nullptr;
+  if (bitmap) *bitmap = nullptr;
+  return false;
+}

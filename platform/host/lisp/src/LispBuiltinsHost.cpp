@@ -19,6 +19,7 @@ int hxedSSAdd(const ads_name entity, const ads_name set, ads_name result) __attr
 int hxedSSDel(const ads_name entity, const ads_name set) __attribute__((weak));
 int hxedSSName(const ads_name set, OdInt32 index, ads_name entity) __attribute__((weak));
 int hxedSSLength(const ads_name set, OdInt32* length) __attribute__((weak));
+int hxedSSSetFirst(const ads_name pickSet, const ads_name unused) __attribute__((weak));
 
 namespace hxlisp {
 
@@ -285,6 +286,15 @@ Ref fSsdel(Interp&, Args& a) {
   return fn(a.ename(0), a.pickset(1)) == RTNORM ? a[1] : Ref();
 }
 
+// (sssetfirst gripset pickset): the pickfirst set becomes pickset (nil
+// clears it); the answer is the list of the two arguments.
+Ref fSssetfirst(Interp&, Args& a) {
+  auto fn = need(a, hxedSSSetFirst);
+  const int32_t* set = a.has(1) && a[1] ? a.pickset(1) : nullptr;
+  if (fn(set, nullptr) != RTNORM) return Ref();
+  return cons(a.has(0) ? a[0] : Ref(), cons(a.has(1) ? a[1] : Ref(), Ref()));
+}
+
 const Builtin kHost[] = {
     {L"GETVAR", fGetvar, 1, 1},       {L"SETVAR", fSetvar, 2, 2},     {L"COMMAND", fCommand, 0, -1},
     {L"GETPOINT", fGetpoint, 0, 2},   {L"GETDIST", fGetdist, 0, 2},   {L"GETREAL", fGetreal, 0, 1},
@@ -292,6 +302,7 @@ const Builtin kHost[] = {
     {L"INITGET", fInitget, 0, 2},     {L"ENTSEL", fEntsel, 0, 1},     {L"SSGET", fSsget, 0, 4},
     {L"SSLENGTH", fSslength, 1, 1},   {L"SSNAME", fSsname, 2, 2},     {L"SSADD", fSsadd, 0, 2},
     {L"SSDEL", fSsdel, 2, 2},
+    {L"SSSETFIRST", fSssetfirst, 1, 2},
 };
 
 void freeSet(const int32_t name[2]) {

@@ -38,6 +38,8 @@ class OdDbArc : public OdDbCurve {
   OdResult extend(double newParam) override;
   OdResult reverseCurve() override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // Under a scaling that does not keep it round: an ellipse (arc).
+  OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   void getEcs(OdGeMatrix3d& ecs) const override;
 

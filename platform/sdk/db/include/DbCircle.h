@@ -35,6 +35,8 @@ class OdDbCircle : public OdDbCurve {
   OdResult extend(double) override { return eNotApplicable; }
   OdResult reverseCurve() override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // Under a scaling that does not keep it round: an ellipse (arc).
+  OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
   OdResult getGripPoints(OdGePoint3dArray& gripPoints) const override;
   OdResult moveGripPointsAt(const OdIntArray& indices, const OdGeVector3d& offset) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;

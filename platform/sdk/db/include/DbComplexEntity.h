@@ -53,6 +53,12 @@ class OdDbSequenceOwner : public OdDbComplexEntitySupport {
   void flushPending(OdDbEntity* owner);
   // Copies of the sub-entities of another owner become pending ones.
   void copySubsFrom(const OdDbSequenceOwner& src);
+  // An owner in a database that takes another's shape (copyFrom): its own
+  // sub-entities are erased and copies of the source's join the database
+  // under it; the sequence end stays. Outside a database as copySubsFrom.
+  // kept: the sub-entity ids and sequence end before the copy of the fields.
+  void replaceSubsFrom(OdDbEntity* owner, const OdDbSequenceOwner& src, const OdDbObjectIdArray& keptIds,
+                       const OdDbObjectId& keptSeqEnd);
   void writeSubIds(OdDbDxfFiler* pFiler) const;
   bool readSubId(OdDbDxfFiler* pFiler, int code);
   void eraseSubs(bool erasing);

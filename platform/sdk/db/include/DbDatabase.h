@@ -132,8 +132,8 @@ class OdDbDatabase : public OdRxObject {
   // ---- standard records and spaces
   OdDbObjectId getModelSpaceId() const;
   OdDbObjectId getPaperSpaceId() const;
-  // Model space when TILEMODE is 1 or the paper viewport is active, else
-  // the paper space of the current layout.
+  // Model space when TILEMODE is 1 or a floating viewport is the layout's
+  // active viewport, else the paper space of the current layout.
   OdDbObjectId currentSpaceId() const;
   OdDbObjectId currentLayoutId() const;
   OdResult setCurrentLayout(const OdString& layoutName);
@@ -224,6 +224,16 @@ class OdDbDatabase : public OdRxObject {
   OdResult setCECOLOR(const OdCmColor& color);
   OdCmTransparency getCETRANSPARENCY() const;
   OdResult setCETRANSPARENCY(const OdCmTransparency& t);
+  // The gradient colours and the hatch colour and background colour (none:
+  // the current colour, no background).
+  OdCmColor getGFCLR1() const;
+  OdResult setGFCLR1(const OdCmColor& color);
+  OdCmColor getGFCLR2() const;
+  OdResult setGFCLR2(const OdCmColor& color);
+  OdCmColor getHPCOLOR() const;
+  OdResult setHPCOLOR(const OdCmColor& color);
+  OdCmColor getHPBACKGROUNDCOLOR() const;
+  OdResult setHPBACKGROUNDCOLOR(const OdCmColor& color);
   double celtscale() const { return getCELTSCALE(); }
   OdDb::LineWeight celweight() const;
   bool tilemode() const { return getTILEMODE() != 0; }
@@ -389,3 +399,6 @@ double oddbGetUnitsConversion(OdDb::UnitsValue from, OdDb::UnitsValue to);
 // Last and next main entity (model or current paper space) of a database.
 OdDbObjectId oddbEntLast(OdDbDatabase* pDb);
 OdDbObjectId oddbEntNext(OdDbDatabase* pDb, const OdDbObjectId& id);
+// Sets the user elapsed timer (TDUSRTIMER, days as a Julian duration); a
+// zero date resets it. eNullObjectPointer without a database.
+OdResult odDbSetTDUSRTIMER(OdDbDatabase* pDb, double julianDays);

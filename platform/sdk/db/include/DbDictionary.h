@@ -75,6 +75,9 @@ class OdDbDictionary : public OdDbObject {
   std::vector<std::pair<OdString, OdDbObjectId>> m_items;
   bool m_hardOwner = false;
   OdDb::DuplicateRecordCloning m_mergeStyle = OdDb::kDrcIgnore;
+  // The entries the last erase of the dictionary erased with it: an
+  // unerase brings back those and no entry erased before.
+  std::vector<OdDbObjectId> m_erasedWith;
   int find(const OdString& key) const;
 };
 typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;

@@ -90,10 +90,10 @@ class OdDbDimAssoc : public OdDbObject {
   bool isTransSpatial() const { return m_transSpatial; }
   void setTransSpatial(bool on);
 
-  // Files this (new) association in the dimension's extension dictionary,
+  // Files this (new) association in the dimension's (or leader's) extension dictionary,
   // makes it a persistent reactor of the dimension and, when active, of
   // every object it refers to. An association the dimension had is
-  // removed first. eNotThatKindOfClass when the id is not a dimension,
+  // removed first. eNotThatKindOfClass when the id is neither a dimension nor a leader,
   // eAlreadyInDb when this association is in a drawing already.
   OdResult post(const OdDbObjectId& dimId, OdDbObjectId& dimAssocId, bool isActive = true);
   // The objects the references snap to (each once).

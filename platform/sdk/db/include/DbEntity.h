@@ -119,7 +119,9 @@ class OdDbEntity : public OdDbObject {
   virtual bool isPlanar() const;
   // Object coordinate system to world.
   virtual void getEcs(OdGeMatrix3d& ecs) const;
-  virtual void list() const {}
+  // Prints the description through the class's OdDbEntityPE (DbEntityPE.h);
+  // nothing without one.
+  virtual void list() const;
   // ---- drawing
   // The entity's traits for drawing (colour, layer, linetype and scale,
   // lineweight, transparency, plot style, material); answers that it is an

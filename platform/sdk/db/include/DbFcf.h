@@ -3,6 +3,8 @@
 
 #include "DbEntity.h"
 
+class OdDbDimStyleTableRecord;
+
 class OdDbFcf : public OdDbEntity {
  public:
   ODRX_DECLARE_MEMBERS(OdDbFcf);
@@ -16,6 +18,19 @@ class OdDbFcf : public OdDbEntity {
   void setOrientation(const OdGeVector3d& normal, const OdGeVector3d& direction);
   OdDbObjectId dimensionStyle() const { return m_styleId; }
   void setDimensionStyle(const OdDbObjectId& id);
+  // The style's values with this frame's overrides applied, and the
+  // overrides set from the values that differ from the style.
+  void getDimstyleData(OdDbDimStyleTableRecord* pRecord) const;
+  void setDimstyleData(const OdDbDimStyleTableRecord* pRecord);
+  // DIMSCALE as overridden here, and its override.
+  double dimscale() const;
+  void setDimscale(double scale);
+  // Corners of the frame in world coordinates: top left, top right,
+  // bottom right, bottom left of the whole frame. The location is the
+  // middle of the left side of the first row; each row is twice the text
+  // height (DIMTXT by DIMSCALE) high and each filled field as wide as its
+  // text and the gap (DIMGAP) at both sides.
+  void getBoundingPoints(OdGePoint3dArray& points) const;
 
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;

@@ -4,11 +4,16 @@
 
 #include <vector>
 
+#include "CmColor.h"
 #include "DbEntity.h"
 #include "GeCurve2dPtrArray.h"
 #include "GeDoubleArray.h"
 #include "GePoint2d.h"
 #include "GePoint2dArray.h"
+
+class OdDbRegion;
+struct OdHatchPatternDef;
+typedef OdSmartPtr<OdDbRegion> OdDbRegionPtr;
 
 class OdDbHatch : public OdDbEntity {
  public:
@@ -46,14 +51,27 @@ class OdDbHatch : public OdDbEntity {
   }
   void getLoopAt(int loopIndex, OdInt32& loopType, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const;
   void removeLoopAt(int loopIndex);
+  // An edge loop inserted before a position (appended past the end).
+  void insertLoopAt(int loopIndex, OdInt32 loopType, const OdGeCurve2dPtrArray& edges, const OdIntArray& edgeTypes);
   OdDbObjectIdArray getAssocObjIdsAt(int loopIndex) const;
+  // The boundary objects of a loop; on an associative hatch in a database
+  // each gets the hatch as a persistent reactor (and objects no loop names
+  // any more lose it), so that changes of a boundary reach the hatch.
   void setAssocObjIdsAt(int loopIndex, const OdDbObjectIdArray& ids);
+  // Every loop's boundary objects forgotten (and their reactors removed).
+  void removeAssocObjIds();
+  // The boundary objects of all loops, each once.
+  void getAssocObjIds(OdDbObjectIdArray& ids) const;
 
   // ---- pattern
   HatchPatternType patternType() const { return HatchPatternType(m_patternType); }
   OdString patternName() const { return m_patternName; }
-  // Sets the pattern; the definition lines of a predefined pattern are
-  // those of its standard definition when it is known here.
+  // Sets the pattern and makes its lines: a predefined pattern is read from
+  // the main pattern files (the metric one first in a metric drawing), a
+  // custom one from its own file NAME.pat or the user pattern file, a
+  // user-defined one is parallel lines at the pattern space (crossed when
+  // double). SOLID is a solid fill. An unknown name throws
+  // OdError(eInvalidInput) and leaves the hatch as it was.
   void setPattern(HatchPatternType type, const OdString& name);
   double patternAngle() const { return m_patternAngle; }
   void setPatternAngle(double a);
@@ -80,6 +98,33 @@ class OdDbHatch : public OdDbEntity {
   int numSeedPoints() const { return int(m_seeds.size()); }
   OdGePoint2d getSeedPointAt(int i) const { return m_seeds[size_t(i)]; }
   void appendSeedPoint(const OdGePoint2d& p);
+  void insertSeedPointAt(int index, const OdGePoint2d& p);
+  void removeSeedPointAt(int index);
+  void setSeedPointAt(int index, const OdGePoint2d& p);
+  // The seed point of a derived loop: the number of derived loops before
+  // it; eInvalidInput for a loop that is not derived.
+  OdResult getSeepPointIndex(int loopIndex, int& seedIndex) const;
+  // Origin of the pattern lines in the hatch plane.
+  OdGePoint2d originPoint() const { return m_origin; }
+  void setOriginPoint(const OdGePoint2d& p);
+  // Makes the pattern lines against the loops: 0, or 420 when more lines
+  // than HPMAXLINES would result (the hatch then shows solid), another
+  // non-zero value for a hatch without a usable loop.
+  int evaluateHatch(bool underEstimateNumLines = false);
+  // Whether the last evaluation found the pattern too dense.
+  bool isTooDense() const { return m_tooDense; }
+  // The pattern lines clipped to the loops, as segments in the hatch plane
+  // (at most maxLines segments; false when there were more).
+  bool patternSegments(std::vector<std::pair<OdGePoint2d, OdGePoint2d>>& segments, long maxLines) const;
+  // The filled area as a region (loops with more than segLimit segments
+  // refused); null when no region can be made.
+  OdDbRegionPtr getRegionArea(short segLimit) const;
+  OdCmColor backgroundColor() const { return m_background; }
+  void setBackgroundColor(const OdCmColor& color);
+  GradientPatternType gradientType() const { return GradientPatternType(m_gradientType); }
+  // A pattern hatch explodes into its pattern lines (a solid fill into
+  // nothing); the lines keep the hatch's properties.
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
 
   // ---- gradient
   HatchObjectType hatchObjectType() const { return m_gradient ? kGradientObject : kHatchObject; }
@@ -105,6 +150,7 @@ class OdDbHatch : public OdDbEntity {
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   void getEcs(OdGeMatrix3d& ecs) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;
+  void subAddedToDatabase() override;
   void dxfOutFields(OdDbDxfFiler* pFiler) const override;
 
   struct Edge {
@@ -165,6 +211,12 @@ class OdDbHatch : public OdDbEntity {
   double m_tint = 0.0;
   std::vector<std::pair<double, OdCmColor>> m_gradientColors;
   OdString m_gradientName;
+  OdInt16 m_gradientType = kPreDefinedGradient;
+  OdGePoint2d m_origin;
+  OdCmColor m_background = OdCmColor(OdCmEntityColor::kNone);
+  bool m_tooDense = false;
+  void makePatternLines(const OdHatchPatternDef* def);
+  void regeneratePattern();
   void readPaths(OdDbDxfFiler* pFiler, int count);
   void writePaths(OdDbDxfFiler* pFiler) const;
 };

@@ -18,6 +18,7 @@ class OdDbLeader : public OdDbCurve {
   OdGePoint3d vertexAt(int index) const;
   bool setVertexAt(int index, const OdGePoint3d& p);
   bool appendVertex(const OdGePoint3d& p);
+  // Takes the last vertex away (nothing happens without vertices).
   void removeLastVertex();
   OdGePoint3d firstVertex() const { return m_verts.isEmpty() ? OdGePoint3d() : m_verts.first(); }
   OdGePoint3d lastVertex() const { return m_verts.isEmpty() ? OdGePoint3d() : m_verts.last(); }
@@ -44,6 +45,17 @@ class OdDbLeader : public OdDbCurve {
   void setDimldrblk(const OdDbObjectId& blockId);
   OdGeVector3d normal() const { return m_normal; }
   void setPlane(const OdGePlane& plane);
+  // The text gap (DIMGAP) as overridden here, and its override.
+  double dimgap() const;
+  void setDimgap(double gap);
+  // Brings the leader up to date with its annotation: the kind, the size
+  // of a multiline text, the text direction and the offset of the last
+  // vertex from the annotation's placement point.
+  OdResult evaluateLeader();
+  // The path as lines (a spline leader: one spline through the vertices)
+  // and the closed filled arrowhead as a solid, or a block arrowhead as a
+  // reference; the annotation is not part of it.
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
 
   bool isClosed() const override { return false; }
   OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const override;

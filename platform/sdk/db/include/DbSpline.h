@@ -44,6 +44,16 @@ class OdDbSpline : public OdDbCurve {
                         double knotTol = 1e-10);
   OdGeVector3d normal() const { return m_normal; }
   OdInt16 flags() const { return m_flags; }
+  // The spline as a new polyline of straight segments, outside any
+  // database: a lightweight polyline when every point lies in one plane
+  // (the plane with planeNormal when one is given, else the spline's own),
+  // else a 3D polyline. precision (0 to 99) sets the density: one segment
+  // more than the precision for every knot span, at least one; maxSegments
+  // (at least 1) caps the whole. A closed spline gives a closed polyline.
+  // eInvalidInput for a precision out of range, eDegenerateGeometry for a
+  // spline without geometry.
+  OdResult toPolyline(OdDbCurvePtr& polyline, int precision = 10, const OdGeVector3d* planeNormal = nullptr,
+                      int maxSegments = 10000) const;
 
   // How the spline is defined: by fit points (the control data follows
   // from them) or by its control points alone.

@@ -1,4 +1,5 @@
 #include "DbBlockReference.h"
+#include "DbNonUniformCopy.h"
 
 #include <cmath>
 
@@ -192,12 +193,28 @@ OdResult OdDbBlockReference::explode(OdRxObjectPtrArray& set) const {
     if (!o || !o->isKindOf(OdDbEntity::desc())) continue;
     OdDbEntity* e = static_cast<OdDbEntity*>(o);
     if (e->dxfClassName() == L"ATTDEF") continue;
+    OdRxObjectPtrArray pieces;
     OdDbEntityPtr copy;
-    if (e->getTransformedCopy(x, copy) != eOk || copy.isNull()) return eCannotScaleNonUniformly;
-    // Properties "by block" take the reference's.
-    if (copy->color().isByBlock()) copy->setColor(color());
-    if (oddbRecordName(copy->layerId()) == L"0") copy->setLayer(layerId());
-    set.append(OdRxObjectPtr(copy.get()));
+    if (e->getTransformedCopy(x, copy) == eOk && !copy.isNull()) {
+      pieces.append(OdRxObjectPtr(copy.get()));
+    } else {
+      // An entity that cannot take the transformation as it is: the
+      // non-uniform copy protocol, while an application has it registered.
+      OdRxObjectPtr holder;
+      OdDbNonUniformCopyProtocol* protocol = oddbNonUniformCopyProtocolOf(e, holder);
+      OdDbObjectIdArray failed;
+      if (!protocol || protocol->nonUniformCopy(e, x, pieces, failed) != eOk || !failed.isEmpty() ||
+          pieces.isEmpty())
+        return eCannotScaleNonUniformly;
+    }
+    for (OdRxObjectPtr& piece : pieces) {
+      OdDbEntity* p = OdDbEntity::cast(piece.get()).get();
+      if (!p) continue;
+      // Properties "by block" take the reference's.
+      if (p->color().isByBlock()) p->setColor(color());
+      if (oddbRecordName(p->layerId()) == L"0") p->setLayer(layerId());
+      set.append(piece);
+    }
   }
   for (OdDbEntity* sub : subEntities()) {
     OdDbAttribute* a = OdDbAttribute::cast(sub).get();

@@ -5,6 +5,7 @@
 #include "Db3dPolyline.h"
 #include "DbArc.h"
 #include "DbRasterImage.h"
+#include "DbOle2Frame.h"
 #include "DbRegion.h"
 #include "DbViewport.h"
 #include "DbFcf.h"
@@ -12,6 +13,8 @@
 #include "DbMline.h"
 #include "DbDimension.h"
 #include "DbHatch.h"
+#include "DbHelix.h"
+#include "DbAssocArrayActionBody.h"
 #include "DbMText.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
@@ -30,6 +33,7 @@
 #include "DbDimStyleTable.h"
 #include "DbEllipse.h"
 #include "DbGroup.h"
+#include "DbLSComponents.h"
 #include "DbHostAppServices.h"
 #include "DbIdMapping.h"
 #include "DbLayerTable.h"
@@ -68,6 +72,18 @@ void oddbInitClasses() {
   OdDbArc::rxInit();
   OdDbEllipse::rxInit();
   OdDbSpline::rxInit();
+  OdDbHelix::rxInit();
+  OdDbCompoundObjectId::rxInit();
+  OdDbGeomRef::rxInit();
+  OdDbVertexRef::rxInit();
+  OdDbEdgeRef::rxInit();
+  OdDbAssocAction::rxInit();
+  OdDbAssocNetwork::rxInit();
+  OdDbAssocActionBody::rxInit();
+  OdDbAssocArrayActionBody::rxInit();
+  OdDbAssocArrayParameters::rxInit();
+  OdDbAssocArrayCommonParameters::rxInit();
+  OdDbAssocArrayRectangularParameters::rxInit();
   OdDbPoint::rxInit();
   OdDbRay::rxInit();
   OdDbXline::rxInit();
@@ -93,6 +109,7 @@ void oddbInitClasses() {
   OdDbRasterImageDef::rxInit();
   OdDbRasterImage::rxInit();
   OdDbRasterImageDefReactor::rxInit();
+  OdDbOle2Frame::rxInit();
   OdDbModelerGeometryEntity::rxInit();
   OdDbRegion::rxInit();
   OdDb3dSolid::rxInit();
@@ -144,6 +161,8 @@ void oddbInitClasses() {
   OdDbXrecord::rxInit();
   OdDbGroupIterator::rxInit();
   OdDbGroup::rxInit();
+  OdDbLSComponent::rxInit();
+  OdDbLSSymbolComponent::rxInit();
   OdDbMlineStyle::rxInit();
   OdDbPlotSettings::rxInit();
   OdDbLayout::rxInit();

@@ -3,6 +3,8 @@
 // protocol on every object. Runs when the library loads, after the other
 // classes.
 #include "DbAnnotationScale.h"
+#include "DbArcAlignedText.h"
+#include "DbLongTransaction.h"
 #include "DbDimAssoc.h"
 #include "DbEvalWatcher.h"
 #include "DbHostAppServices.h"
@@ -26,6 +28,8 @@ void oddbInitExtendedClasses() {
   OdDbEntityHyperlinkPE::rxInit();
   OdDbLayoutManager::rxInit();
   OdDbLayoutManagerReactor::rxInit();
+  OdDbArcAlignedText::rxInit();
+  OdDbLongTransaction::rxInit();
   static OdStaticRxObject<OdDbEntityHyperlinkPE> s_hyperlinks;
   OdDbObject::desc()->addX(OdDbEntityHyperlinkPE::desc(), &s_hyperlinks);
   oddbInitAnnotationClasses();

@@ -12,6 +12,7 @@
 #include "DbLine.h"
 #include "DbSpline.h"
 #include "GeCircArc3d.h"
+#include "GeCompositeCurve3d.h"
 #include "GeCurveCurveInt3d.h"
 #include "GeEllipArc3d.h"
 #include "GeExtents3d.h"
@@ -269,8 +270,13 @@ OdResult OdDbCurve::getSplitCurves(const OdGeDoubleArray& paramsIn, OdRxObjectPt
   getStartParam(start);
   getEndParam(end);
   std::vector<double> params;
-  for (double p : paramsIn)
-    if (p > start + 1e-10 && p < end - 1e-10) params.push_back(p);
+  // On a closed curve the start (and the end, the same point) is a split
+  // point like any other: the pieces run from it.
+  const bool closed = isClosed();
+  for (double p : paramsIn) {
+    if (closed && (std::fabs(p - start) <= 1e-10 || std::fabs(p - end) <= 1e-10)) params.push_back(start);
+    else if (p > start + 1e-10 && p < end - 1e-10) params.push_back(p);
+  }
   std::sort(params.begin(), params.end());
   params.erase(std::unique(params.begin(), params.end(), [](double a, double b) { return std::fabs(a - b) < 1e-10; }),
                params.end());
@@ -387,6 +393,10 @@ OdResult OdDbCurve::getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const {
 
 OdResult OdDbCurve::setFromOdGeCurve(const OdGeCurve3d&, OdGeVector3d*, const OdGeTol&) { return eNotApplicable; }
 
+// Lines and arcs of one plane as a light-weight polyline; null otherwise.
+OdDbCurvePtr oddbPolylineFromComposite(const OdGeCompositeCurve3d& chain, const OdGeVector3d* normal);
+OdDbCurvePtr oddbPolylineFromPolyline(const OdGeCurve3d& polyline, OdGeVector3d* normal, const OdGeTol& tol);
+
 OdResult OdDbCurve::createFromOdGeCurve(const OdGeCurve3d& geCurve, OdDbCurvePtr& pDbCurve, OdGeVector3d* normal,
                                         const OdGeTol& tol) {
   pDbCurve = nullptr;
@@ -400,6 +410,13 @@ OdResult OdDbCurve::createFromOdGeCurve(const OdGeCurve3d& geCurve, OdDbCurvePtr
     }
     case OdGe::kEllipArc3d: pDbCurve = OdDbEllipse::createObject(); break;
     case OdGe::kNurbCurve3d: pDbCurve = OdDbSpline::createObject(); break;
+    case OdGe::kCompositeCrv3d:
+    case OdGe::kPolyline3d:
+      pDbCurve = geCurve.type() == OdGe::kPolyline3d
+                     ? oddbPolylineFromPolyline(geCurve, normal, tol)
+                     : oddbPolylineFromComposite(static_cast<const OdGeCompositeCurve3d&>(geCurve), normal);
+      if (!pDbCurve.isNull()) return eOk;
+      [[fallthrough]];
     default: {
       std::unique_ptr<OdGeNurbCurve3d> n(geCurve.toNurbs());
       if (!n) return eNotApplicable;

@@ -1,32 +1,18 @@
-// Classes that commands test objects against: helices, lights, arc length
+// Classes that commands test objects against: lights, arc length
 // dimensions and jogged radius dimensions. They carry the data the commands
 // read; none has a DXF name of its own, so the reader keeps such objects of
 // a file as read (proxies) and writes them back unchanged.
 #include "DbArcDimension.h"
 #include "DbClassMacros.h"
 #include "DbFiler.h"
-#include "DbHelix.h"
 #include "DbLight.h"
 #include "DbRadialDimensionLarge.h"
 #include "GeExtents3d.h"
 #include "RxDictionary.h"
 
-ODDB_CONS_DEFINE(OdDbHelix, OdDbSpline, L"")
 ODDB_CONS_DEFINE(OdDbLight, OdDbEntity, L"")
 ODDB_CONS_DEFINE(OdDbArcDimension, OdDbDimension, L"")
 ODDB_CONS_DEFINE(OdDbRadialDimensionLarge, OdDbDimension, L"")
-
-OdDbHelix::OdDbHelix() = default;
-
-void OdDbHelix::setAxisPoint(const OdGePoint3d& point) {
-  assertWriteEnabled();
-  m_axisPoint = point;
-}
-
-void OdDbHelix::setAxisVector(const OdGeVector3d& axis) {
-  assertWriteEnabled();
-  m_axisVector = axis;
-}
 
 OdDbLight::OdDbLight() = default;
 
@@ -66,7 +52,6 @@ namespace {
 struct Registrar {
   Registrar() {
     oddbInitClasses();
-    if (!odrxClassDictionary()->has(OdString(L"OdDbHelix"))) OdDbHelix::rxInit();
     if (!odrxClassDictionary()->has(OdString(L"OdDbLight"))) OdDbLight::rxInit();
     if (!odrxClassDictionary()->has(OdString(L"OdDbArcDimension"))) OdDbArcDimension::rxInit();
     if (!odrxClassDictionary()->has(OdString(L"OdDbRadialDimensionLarge"))) OdDbRadialDimensionLarge::rxInit();

@@ -441,6 +441,15 @@ OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return m_pImpl->paperSpace;
 
 OdDbObjectId OdDbDatabase::currentSpaceId() const {
   if (getTILEMODE() != 0) return m_pImpl->modelSpace;
+  // A floating viewport active in the layout: its model space is current.
+  if (OdDbObject* l = oddbRawObject(currentLayoutId())) {
+    const OdDbLayout* layout = static_cast<OdDbLayout*>(l);
+    OdDbObjectId active = layout->activeViewportId();
+    if (!active.isNull() && !active.isErased()) {
+      OdDbObjectIdArray vps = layout->getViewportArray();
+      if (vps.size() > 1 && active != vps[0] && vps.contains(active)) return m_pImpl->modelSpace;
+    }
+  }
   return m_pImpl->paperSpace;
 }
 
@@ -588,26 +597,64 @@ OdGeMatrix3d OdDbDatabase::getUcsMatrix() const {
 
 OdResult OdDbDatabase::purge(OdDbObjectIdArray& ids) const {
   // An id stays when nothing refers to it: references are found by filing
-  // every object and collecting the ids it writes.
+  // every live object and collecting the ids it writes. Ownership (an
+  // owner's links to what it owns and the owned object's link back) and
+  // soft pointers are no references; an erased object, or one whose owner
+  // is erased, refers to nothing.
+  auto ownedByErased = [](const OdDbObject* o) {
+    for (int depth = 0; o && depth < 64; ++depth) {
+      OdDbObject* owner = oddbRawObject(o->ownerId());
+      if (!owner) return false;
+      if (owner->isErased()) return true;
+      o = owner;
+    }
+    return false;
+  };
   std::unordered_set<OdDbObjectId> referenced;
   OdDbObjectIdArray all;
   getAllObjectIds(all);
   for (const auto& id : all) {
     OdDbObject* o = oddbRawObject(id);
-    if (!o) continue;
+    if (!o || o->isErased() || ownedByErased(o)) continue;
     OdDbDxfItemArray items;
     oddbFileOut(o, items, OdDb::kIdFiler);
-    for (const auto& it : items)
-      if (it.kind == OdDbDxfItem::kId && it.id != id && it.code != 330 && it.code != 360) referenced.insert(it.id);
+    for (const auto& it : items) {
+      if (it.kind != OdDbDxfItem::kId || it.id == id) continue;
+      bool soft = it.code >= 330 && it.code <= 339;
+      bool owning = it.code >= 350 && it.code <= 369;
+      if (!soft && !owning) referenced.insert(it.id);
+    }
   }
+  // The standard records, what the drawing uses as current and the
+  // default styles, materials and visual styles stay.
+  std::unordered_set<OdDbObjectId> kept = {
+      m_pImpl->layerZero, m_pImpl->ltByBlock, m_pImpl->ltByLayer, m_pImpl->ltContinuous, m_pImpl->styleStandard,
+      m_pImpl->dimStandard, m_pImpl->modelSpace, m_pImpl->paperSpace, m_pImpl->appAcad, getCLAYER(),
+      getTEXTSTYLE(), getDIMSTYLE(), getCELTYPE(), getCMLSTYLE(), getCTABLESTYLE(), getCMLEADERSTYLE(),
+      getCMATERIAL(), getDIMTXSTY()};
+  auto keepEntries = [&](const OdDbObjectId& dictId, std::initializer_list<const wchar_t*> names) {
+    OdDbDictionary* dict = oddbRaw<OdDbDictionary>(dictId);
+    if (!dict) return;
+    for (const wchar_t* name : names) {
+      OdDbObjectId entry = dict->getAt(OdString(name));
+      if (!entry.isNull()) kept.insert(entry);
+    }
+  };
+  if (OdDbSymbolTable* layers = oddbRaw<OdDbSymbolTable>(m_pImpl->layerTable)) {
+    OdDbObjectId defpoints;
+    if (layers->getAt(OdString(L"Defpoints"), defpoints) == eOk) kept.insert(defpoints);
+  }
+  keepEntries(getNamedDictionaryId(L"ACAD_MLINESTYLE", false), {L"Standard"});
+  keepEntries(getNamedDictionaryId(L"ACAD_TABLESTYLE", false), {L"Standard"});
+  keepEntries(getNamedDictionaryId(L"ACAD_MLEADERSTYLE", false), {L"Standard", L"Annotative"});
+  keepEntries(getNamedDictionaryId(L"ACAD_MATERIAL", false), {L"ByLayer", L"ByBlock", L"Global"});
+  keepEntries(getNamedDictionaryId(L"ACAD_PLOTSTYLENAME", false), {L"Normal"});
+  keepEntries(getNamedDictionaryId(L"ACAD_VISUALSTYLE", false),
+              {L"2dWireframe", L"3dWireframe", L"3D Hidden", L"Realistic", L"Conceptual", L"Basic", L"Hidden",
+               L"Shaded", L"Shaded with edges", L"Shades of Gray", L"Sketchy", L"Wireframe", L"X-Ray"});
   OdDbObjectIdArray keep;
   for (const auto& id : ids) {
-    if (referenced.count(id)) continue;
-    if (id == m_pImpl->layerZero || id == m_pImpl->ltByBlock || id == m_pImpl->ltByLayer ||
-        id == m_pImpl->ltContinuous || id == m_pImpl->styleStandard || id == m_pImpl->dimStandard ||
-        id == m_pImpl->modelSpace || id == m_pImpl->paperSpace || id == m_pImpl->appAcad || id == getCLAYER() ||
-        id == getTEXTSTYLE() || id == getDIMSTYLE() || id == getCELTYPE())
-      continue;
+    if (referenced.count(id) || kept.count(id)) continue;
     keep.append(id);
   }
   ids = keep;
@@ -632,14 +679,20 @@ OdResult OdDbDatabase::auditDatabase(OdDbAuditInfo* pAuditInfo) {
   std::vector<OdUInt32> all;
   all.reserve(d->ordered.size());
   for (const auto& p : d->ordered) all.push_back(p.second);
+  int checked = 0;
   for (OdUInt32 raw : all) {
     OdDbStub* s = oddb::IdTable::lookup(raw);
     if (!s || !s->obj || s->erased) continue;
     OdDbObject* o = s->obj;
     OdDbInternalWrite w(o);
     o->audit(pAuditInfo);
+    ++checked;
   }
   d->loading = wasLoading;
+  // The summary closes the report.
+  pAuditInfo->printInfo(OdString(odFormatWide(L"Objects checked: %d", checked).c_str()));
+  pAuditInfo->printInfo(OdString(
+      odFormatWide(L"Errors found: %d, fixed: %d", pAuditInfo->numErrors(), pAuditInfo->numFixes()).c_str()));
   return eOk;
 }
 

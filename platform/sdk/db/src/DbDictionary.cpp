@@ -170,14 +170,19 @@ void OdDbDictionary::getOwnedIds(OdDbObjectIdArray& ids) const {
 }
 
 OdResult OdDbDictionary::subErase(bool erasing) {
-  // Owned entries follow the dictionary.
+  // Owned entries follow the dictionary; an unerase brings back only what
+  // the erase took with it.
+  std::vector<OdDbObjectId> erasedWith;
   for (const auto& it : m_items) {
     OdDbStub* s = oddb::stubOf(it.second);
-    if (s && s->obj && s->obj->ownerId() == objectId() && s->erased != erasing) {
-      OdDbObjectPtr o = it.second.openObject(OdDb::kForWrite, true);
-      if (!o.isNull()) o->erase(erasing);
-    }
+    if (!s || !s->obj || s->obj->ownerId() != objectId() || s->erased == erasing) continue;
+    if (!erasing && std::find(m_erasedWith.begin(), m_erasedWith.end(), it.second) == m_erasedWith.end()) continue;
+    OdDbObjectPtr o = it.second.openObject(OdDb::kForWrite, true);
+    if (o.isNull()) continue;
+    o->erase(erasing);
+    if (erasing) erasedWith.push_back(it.second);
   }
+  m_erasedWith = erasedWith;
   return eOk;
 }
 

@@ -5,6 +5,7 @@
 #include "DbDictionary.h"
 #include "DbDimension.h"
 #include "DbFiler.h"
+#include "DbLeader.h"
 #include "DbLine.h"
 #include "GeMatrix3d.h"
 #include "RxObjectImpl.h"
@@ -205,8 +206,10 @@ OdResult OdDbDimAssoc::post(const OdDbObjectId& dimId, OdDbObjectId& dimAssocId,
     OdDbObjectPtr obj;
     OdResult res = dimId.openObject(obj, OdDb::kForWrite);
     if (res != eOk) return res;
-    OdDbDimensionPtr dim = OdDbDimension::cast(obj.get());
-    if (dim.isNull()) return eNotThatKindOfClass;
+    // A leader is tied the same way, by its first vertex.
+    OdDbEntityPtr dim = OdDbEntity::cast(obj.get());
+    if (dim.isNull() || (!dim->isKindOf(OdDbDimension::desc()) && !dim->isKindOf(OdDbLeader::desc())))
+      return eNotThatKindOfClass;
     if (dim->extensionDictionary().isNull()) dim->createExtensionDictionary();
     OdDbDictionaryPtr dict = OdDbDictionary::cast(dim->extensionDictionary().openObject(OdDb::kForWrite).get());
     if (dict.isNull()) return eNotThatKindOfClass;

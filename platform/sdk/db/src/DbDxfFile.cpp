@@ -1225,6 +1225,11 @@ const ClassDef kClasses[] = {
     {"VISUALSTYLE", "AcDbVisualStyle", 0},
     {"DIMASSOC", "AcDbDimAssoc", 0},
     {"SCALE", "AcDbScale", 0},
+    {"ARCALIGNEDTEXT", "AcDbArcAlignedText", 1},
+    {"HELIX", "AcDbHelix", 1},
+    {"ACDBASSOCNETWORK", "AcDbAssocNetwork", 0},
+    {"ACDBASSOCACTION", "AcDbAssocAction", 0},
+    {"ACDBASSOCARRAYACTIONBODY", "AcDbAssocArrayActionBody", 0},
 };
 
 bool r12Entity(const OdString& n) {

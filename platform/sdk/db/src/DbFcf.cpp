@@ -34,6 +34,9 @@ OdResult OdDbFcf::transformBy(const OdGeMatrix3d& x) {
 
 OdResult OdDbFcf::getGeomExtents(OdGeExtents3d& ext) const {
   ext = OdGeExtents3d(m_location, m_location);
+  OdGePoint3dArray corners;
+  getBoundingPoints(corners);
+  for (const auto& p : corners) ext.addPoint(p);
   return eOk;
 }
 

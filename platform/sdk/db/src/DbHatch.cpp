@@ -28,17 +28,6 @@ bool next(OdDbDxfFiler* f, int code) {
   return false;
 }
 
-struct PatternDef {
-  const wchar_t* name;
-  double angle, baseX, baseY, dx, dy;
-};
-// Standard definitions of the patterns commands use most.
-const PatternDef kPatterns[] = {
-    {L"ANSI31", 45.0, 0.0, 0.0, 0.0, 3.175},
-    {L"ANSI37", 45.0, 0.0, 0.0, 0.0, 3.175},
-    {L"LINE", 0.0, 0.0, 0.0, 0.0, 3.175},
-    {L"NET", 0.0, 0.0, 0.0, 0.0, 3.175},
-};
 }  // namespace
 
 OdDbHatch::OdDbHatch() = default;
@@ -144,6 +133,18 @@ void OdDbHatch::appendLoop(OdInt32 type, const OdGeCurve2dPtrArray& edges) {
   m_loops.push_back(l);
 }
 
+void OdDbHatch::insertLoopAt(int index, OdInt32 type, const OdGeCurve2dPtrArray& edges, const OdIntArray&) {
+  if (index < 0) throw OdError(eInvalidIndex);
+  assertWriteEnabled();
+  Loop l;
+  l.type = type & ~kPolyline;
+  for (const OdGeCurve2d* c : edges) l.edges.push_back(edgeFromCurve(c));
+  if (index >= numLoops())
+    m_loops.push_back(l);
+  else
+    m_loops.insert(m_loops.begin() + index, l);
+}
+
 void OdDbHatch::insertLoopAt(int index, OdInt32 type, const OdGePoint2dArray& verts, const OdGeDoubleArray& bulges) {
   if (index < 0 || index > numLoops()) throw OdError(eInvalidIndex);
   assertWriteEnabled();
@@ -217,54 +218,79 @@ OdDbObjectIdArray OdDbHatch::getAssocObjIdsAt(int i) const {
   return m_loops[size_t(i)].sources;
 }
 
+namespace {
+
+// The hatch as persistent reactor of a boundary object (or no more).
+void linkBoundary(const OdDbObjectId& source, const OdDbObjectId& hatch, bool link) {
+  if (source.isNull() || hatch.isNull() || source == hatch) return;
+  OdDbObjectPtr o = source.openObject(OdDb::kForWrite);
+  if (o.isNull()) return;
+  if (link && !o->hasPersistentReactor(hatch)) o->addPersistentReactor(hatch);
+  if (!link && o->hasPersistentReactor(hatch)) o->removePersistentReactor(hatch);
+}
+
+}  // namespace
+
 void OdDbHatch::setAssocObjIdsAt(int i, const OdDbObjectIdArray& ids) {
   if (i < 0 || i >= numLoops()) throw OdError(eInvalidIndex);
   assertWriteEnabled();
+  OdDbObjectIdArray old = m_loops[size_t(i)].sources;
   m_loops[size_t(i)].sources = ids;
+  if (!isDBRO()) return;
+  OdDbObjectIdArray still;
+  getAssocObjIds(still);
+  for (const OdDbObjectId& id : old)
+    if (!still.contains(id)) linkBoundary(id, objectId(), false);
+  if (m_associative)
+    for (const OdDbObjectId& id : ids) linkBoundary(id, objectId(), true);
 }
 
-void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
+void OdDbHatch::removeAssocObjIds() {
   assertWriteEnabled();
-  m_patternType = OdInt16(type);
-  m_patternName = name;
-  m_solid = name.compareNoCase(L"SOLID") == 0;
-  m_patternLines.clear();
-  if (m_solid) return;
-  if (type == kUserDefined) {
-    PatternLine l;
-    l.angle = m_patternAngle;
-    l.offsetX = -std::sin(m_patternAngle) * m_patternSpace;
-    l.offsetY = std::cos(m_patternAngle) * m_patternSpace;
-    m_patternLines.push_back(l);
-    return;
-  }
-  for (const auto& d : kPatterns) {
-    if (name.compareNoCase(d.name) != 0) continue;
-    double a = d.angle * OdaPI / 180.0 + m_patternAngle;
-    PatternLine l;
-    l.angle = a;
-    l.baseX = d.baseX * m_patternScale;
-    l.baseY = d.baseY * m_patternScale;
-    l.offsetX = (d.dx * std::cos(a) - d.dy * std::sin(a)) * m_patternScale;
-    l.offsetY = (d.dx * std::sin(a) + d.dy * std::cos(a)) * m_patternScale;
-    m_patternLines.push_back(l);
-  }
+  OdDbObjectIdArray old;
+  getAssocObjIds(old);
+  for (auto& l : m_loops) l.sources.clear();
+  if (isDBRO())
+    for (const OdDbObjectId& id : old) linkBoundary(id, objectId(), false);
 }
 
-void OdDbHatch::setPatternAngle(double a) { assertWriteEnabled(); m_patternAngle = a; setPattern(patternType(), m_patternName); }
+void OdDbHatch::getAssocObjIds(OdDbObjectIdArray& ids) const {
+  for (const auto& l : m_loops)
+    for (const OdDbObjectId& id : l.sources)
+      if (!ids.contains(id)) ids.append(id);
+}
+
+void OdDbHatch::setPatternAngle(double a) {
+  assertWriteEnabled();
+  m_patternAngle = a;
+  regeneratePattern();
+}
 void OdDbHatch::setPatternScale(double s) {
   if (!(s > 0)) throw OdError(eInvalidInput);
   assertWriteEnabled();
   m_patternScale = s;
-  setPattern(patternType(), m_patternName);
+  regeneratePattern();
 }
 void OdDbHatch::setPatternSpace(double s) {
   if (!(s > 0)) throw OdError(eInvalidInput);
   assertWriteEnabled();
   m_patternSpace = s;
-  setPattern(patternType(), m_patternName);
+  regeneratePattern();
 }
-void OdDbHatch::setPatternDouble(bool on) { assertWriteEnabled(); m_patternDouble = on; }
+void OdDbHatch::setPatternDouble(bool on) {
+  assertWriteEnabled();
+  m_patternDouble = on;
+  regeneratePattern();
+}
+void OdDbHatch::setOriginPoint(const OdGePoint2d& p) {
+  assertWriteEnabled();
+  m_origin = p;
+  regeneratePattern();
+}
+void OdDbHatch::setBackgroundColor(const OdCmColor& color) {
+  assertWriteEnabled();
+  m_background = color;
+}
 
 void OdDbHatch::getPatternDefinitionAt(int i, double& angle, double& bx, double& by, double& ox, double& oy,
                                        OdGeDoubleArray& dashes) const {
@@ -294,7 +320,25 @@ void OdDbHatch::setPatternDefinition(int i, double angle, double bx, double by, 
 }
 
 void OdDbHatch::setHatchStyle(HatchStyle s) { assertWriteEnabled(); m_style = OdInt16(s); }
-void OdDbHatch::setAssociative(bool on) { assertWriteEnabled(); m_associative = on; }
+void OdDbHatch::setAssociative(bool on) {
+  assertWriteEnabled();
+  bool was = m_associative;
+  m_associative = on;
+  if (!isDBRO() || was == on) return;
+  // Boundary objects watch an associative hatch only.
+  OdDbObjectIdArray ids;
+  getAssocObjIds(ids);
+  for (const OdDbObjectId& id : ids) linkBoundary(id, objectId(), on);
+}
+
+void OdDbHatch::subAddedToDatabase() {
+  // Loops given while the hatch was on its own name boundary objects that
+  // could not watch it yet.
+  if (!m_associative) return;
+  OdDbObjectIdArray ids;
+  getAssocObjIds(ids);
+  for (const OdDbObjectId& id : ids) linkBoundary(id, objectId(), true);
+}
 void OdDbHatch::setElevation(double e) { assertWriteEnabled(); m_elevation = e; }
 void OdDbHatch::setNormal(const OdGeVector3d& n) {
   if (n.isZeroLength()) throw OdError(eInvalidInput);
@@ -302,6 +346,30 @@ void OdDbHatch::setNormal(const OdGeVector3d& n) {
   m_normal = n.normal();
 }
 void OdDbHatch::appendSeedPoint(const OdGePoint2d& p) { assertWriteEnabled(); m_seeds.push_back(p); }
+void OdDbHatch::insertSeedPointAt(int index, const OdGePoint2d& p) {
+  if (index < 0 || index > numSeedPoints()) throw OdError(eInvalidIndex);
+  assertWriteEnabled();
+  m_seeds.insert(m_seeds.begin() + index, p);
+}
+void OdDbHatch::removeSeedPointAt(int index) {
+  if (index < 0 || index >= numSeedPoints()) throw OdError(eInvalidIndex);
+  assertWriteEnabled();
+  m_seeds.erase(m_seeds.begin() + index);
+}
+void OdDbHatch::setSeedPointAt(int index, const OdGePoint2d& p) {
+  if (index < 0 || index >= numSeedPoints()) throw OdError(eInvalidIndex);
+  assertWriteEnabled();
+  m_seeds[size_t(index)] = p;
+}
+OdResult OdDbHatch::getSeepPointIndex(int loopIndex, int& seedIndex) const {
+  if (loopIndex < 0 || loopIndex >= numLoops()) return eInvalidIndex;
+  if (!(m_loops[size_t(loopIndex)].type & kDerived)) return eInvalidInput;
+  int n = 0;
+  for (int i = 0; i < loopIndex; ++i)
+    if (m_loops[size_t(i)].type & kDerived) ++n;
+  seedIndex = n;
+  return eOk;
+}
 
 void OdDbHatch::setHatchObjectType(HatchObjectType t) {
   assertWriteEnabled();
@@ -311,8 +379,9 @@ void OdDbHatch::setHatchObjectType(HatchObjectType t) {
     m_patternName = L"SOLID";
   }
 }
-void OdDbHatch::setGradient(GradientPatternType, const OdString& name) {
+void OdDbHatch::setGradient(GradientPatternType type, const OdString& name) {
   assertWriteEnabled();
+  m_gradientType = OdInt16(type);
   m_gradient = true;
   m_solid = true;
   m_patternName = L"SOLID";
@@ -426,6 +495,7 @@ OdResult OdDbHatch::transformBy(const OdGeMatrix3d& x) {
     }
   }
   for (auto& s : m_seeds) s = pt(s);
+  m_origin = pt(m_origin);
   m_normal = newN;
   m_elevation = e3.z;
   m_patternScale *= scale;
@@ -664,7 +734,14 @@ void OdDbHatch::dxfOutFields(OdDbDxfFiler* f) const {
     }
     f->wrString(470, m_gradientName);
   }
-  if (!file) f->wrBool(290, m_hasPixelSize);
+  if (!file) {
+    f->wrBool(290, m_hasPixelSize);
+    // Kept across undo and copies; a file carries the origin in the base
+    // points of the pattern lines.
+    f->wrPoint2d(11, m_origin);
+    f->wrInt32(1071, OdInt32(m_background.color()));
+    f->wrInt16(1070, m_gradientType);
+  }
 }
 
 OdResult OdDbHatch::dxfInFields(OdDbDxfFiler* f) {
@@ -738,6 +815,14 @@ OdResult OdDbHatch::dxfInFields(OdDbDxfFiler* f) {
         }
         break;
       case 470: f->rdString(m_gradientName); break;
+      case 11: f->rdPoint2d(m_origin); break;
+      case 1071: {
+        OdCmEntityColor c;
+        c.setColor(OdUInt32(f->rdInt32()));
+        m_background = OdCmColor(c);
+        break;
+      }
+      case 1070: m_gradientType = f->rdInt16(); break;
       default: break;
     }
   }

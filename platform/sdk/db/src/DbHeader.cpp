@@ -25,6 +25,13 @@ static const HeaderDef kHeaderDefs[] = {
 #include "DbHeaderVars.h"
     {L"CECOLOR", 62, OdDbHeaderValue::kColor, {0, 0, 0}, 256, L"", nullptr, 16},
     {L"CETRANSPARENCY", 0, OdDbHeaderValue::kInt32, {0, 0, 0}, 0, L"", nullptr, 99},
+    // Gradient and hatch colours of the drawing (257: none, shown as ".").
+    {L"GFCLR1", 0, OdDbHeaderValue::kColor, {0, 0, 0}, 5, L"", nullptr, 99},
+    {L"GFCLR2", 0, OdDbHeaderValue::kColor, {0, 0, 0}, 2, L"", nullptr, 99},
+    {L"HPCOLOR", 0, OdDbHeaderValue::kColor, {0, 0, 0}, 257, L"", nullptr, 99},
+    {L"HPBACKGROUNDCOLOR", 0, OdDbHeaderValue::kColor, {0, 0, 0}, 257, L"", nullptr, 99},
+    // Most pattern lines a hatch makes before it shows solid.
+    {L"HPMAXLINES", 0, OdDbHeaderValue::kInt32, {0, 0, 0}, 1000000, L"", nullptr, 99},
 };
 
 std::span<const HeaderDef> headerDefs() { return kHeaderDefs; }
@@ -44,6 +51,9 @@ const HeaderDef* findHeaderDef(const OdString& nameIn) {
 }  // namespace oddb
 
 using oddb::HeaderDef;
+
+OdCmColor oddbHeaderColor(const OdDbDatabase* db, const OdString& name);
+OdResult oddbSetHeaderColor(OdDbDatabase* db, const OdString& name, const OdCmColor& color);
 
 static std::wstring headerKey(const OdString& name) {
   std::wstring key = oddb::upperKey(name);
@@ -191,8 +201,8 @@ resbuf* OdDbDatabase::getSysVar(const OdString& name) const {
     }
     case OdDbHeaderValue::kColor: {
       rb = odutNewRb(RTSTR);
-      OdCmColor c = getCECOLOR();
-      rb->resval.rstring = odutNewString(c.colorNameForDisplay().c_str());
+      OdCmColor c = oddbHeaderColor(this, name);
+      rb->resval.rstring = odutNewString(c.isNone() ? L"." : c.colorNameForDisplay().c_str());
       break;
     }
     case OdDbHeaderValue::kHandle: {
@@ -224,11 +234,17 @@ OdResult OdDbDatabase::setSysVar(const OdString& name, const resbuf* rb) {
       break;
     case RTSTR: {
       OdString s(rb->resval.rstring ? rb->resval.rstring : L"");
-      if (headerKey(name) == L"CECOLOR") {
-        OdCmColor c;
-        if (!c.setFromDisplayName(s)) return eInvalidInput;
-        return setCECOLOR(c);
-      }
+      if (const oddb::HeaderDef* d = oddb::findHeaderDef(name))
+        if (d->kind == OdDbHeaderValue::kColor) {
+          OdCmColor c;
+          OdString t(s);
+          t.trim();
+          if (t == L"." && headerKey(name) != L"CECOLOR")
+            c.setColorMethod(OdCmEntityColor::kNone);
+          else if (!c.setFromDisplayName(s))
+            return eInvalidInput;
+          return oddbSetHeaderColor(this, name, c);
+        }
       v.kind = OdDbHeaderValue::kString;
       v.s = s;
       break;
@@ -283,9 +299,9 @@ OdResult OdDbDatabase::setSysVar(const OdString& name, const resbuf* rb) {
     OdDbHeaderValue v; v.kind = OdDbHeaderValue::kId; v.id = value; return setHeaderVar(OdString(L## #NAME), v); }
 #include "DbHeaderVars.h"
 
-OdCmColor OdDbDatabase::getCECOLOR() const {
+OdCmColor oddbHeaderColor(const OdDbDatabase* db, const OdString& name) {
   OdDbHeaderValue v;
-  getHeaderVar(OdString(L"CECOLOR"), v);
+  db->getHeaderVar(name, v);
   OdCmColor c;
   if (v.i >= 0 && v.i <= 257) c.setColorIndex(OdInt16(v.i));
   else c.setColor(OdUInt32(v.i));
@@ -293,12 +309,26 @@ OdCmColor OdDbDatabase::getCECOLOR() const {
   return c;
 }
 
-OdResult OdDbDatabase::setCECOLOR(const OdCmColor& color) {
+OdResult oddbSetHeaderColor(OdDbDatabase* db, const OdString& name, const OdCmColor& color) {
   OdDbHeaderValue v;
   v.kind = OdDbHeaderValue::kColor;
-  v.i = color.isByACI() || color.isByLayer() || color.isByBlock() ? OdInt64(color.colorIndex()) : OdInt64(color.color());
+  v.i = color.isByACI() || color.isByLayer() || color.isByBlock() || color.isNone() ? OdInt64(color.colorIndex())
+                                                                                    : OdInt64(color.color());
   v.s = color.getDictionaryKey();
-  return setHeaderVar(OdString(L"CECOLOR"), v);
+  return db->setHeaderVar(name, v);
+}
+
+OdCmColor OdDbDatabase::getCECOLOR() const { return oddbHeaderColor(this, OdString(L"CECOLOR")); }
+OdResult OdDbDatabase::setCECOLOR(const OdCmColor& color) { return oddbSetHeaderColor(this, OdString(L"CECOLOR"), color); }
+OdCmColor OdDbDatabase::getGFCLR1() const { return oddbHeaderColor(this, OdString(L"GFCLR1")); }
+OdResult OdDbDatabase::setGFCLR1(const OdCmColor& color) { return oddbSetHeaderColor(this, OdString(L"GFCLR1"), color); }
+OdCmColor OdDbDatabase::getGFCLR2() const { return oddbHeaderColor(this, OdString(L"GFCLR2")); }
+OdResult OdDbDatabase::setGFCLR2(const OdCmColor& color) { return oddbSetHeaderColor(this, OdString(L"GFCLR2"), color); }
+OdCmColor OdDbDatabase::getHPCOLOR() const { return oddbHeaderColor(this, OdString(L"HPCOLOR")); }
+OdResult OdDbDatabase::setHPCOLOR(const OdCmColor& color) { return oddbSetHeaderColor(this, OdString(L"HPCOLOR"), color); }
+OdCmColor OdDbDatabase::getHPBACKGROUNDCOLOR() const { return oddbHeaderColor(this, OdString(L"HPBACKGROUNDCOLOR")); }
+OdResult OdDbDatabase::setHPBACKGROUNDCOLOR(const OdCmColor& color) {
+  return oddbSetHeaderColor(this, OdString(L"HPBACKGROUNDCOLOR"), color);
 }
 
 OdCmTransparency OdDbDatabase::getCETRANSPARENCY() const {

@@ -30,7 +30,7 @@ bool OdDbLeader::appendVertex(const OdGePoint3d& p) {
   return true;
 }
 void OdDbLeader::removeLastVertex() {
-  if (m_verts.size() <= 2) return;
+  if (m_verts.isEmpty()) return;
   assertWriteEnabled();
   m_verts.removeLast();
 }

@@ -305,8 +305,11 @@ OdResult OdDbPolyline::getSplitCurves(const OdGeDoubleArray& paramsIn, OdRxObjec
   double end = double(m_closed ? m_verts.size() : m_verts.size() - 1);
   if (m_verts.size() < 2) return eDegenerateGeometry;
   std::vector<double> params;
-  for (double p : paramsIn)
-    if (p > 1e-10 && p < end - 1e-10) params.push_back(p);
+  // On a closed polyline the start (the end, the same point) splits too.
+  for (double p : paramsIn) {
+    if (m_closed && (std::fabs(p) <= 1e-10 || std::fabs(p - end) <= 1e-10)) params.push_back(0.0);
+    else if (p > 1e-10 && p < end - 1e-10) params.push_back(p);
+  }
   std::sort(params.begin(), params.end());
   params.erase(std::unique(params.begin(), params.end(), [](double a, double b) { return std::fabs(a - b) < 1e-10; }),
                params.end());

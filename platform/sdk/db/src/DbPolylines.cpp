@@ -311,8 +311,10 @@ OdGePoint3d OdDb2dPolyline::vertexPosition(const OdDb2dVertex& v) const {
 }
 
 void OdDb2dPolyline::copyFrom(const OdRxObject* src) {
+  const OdDbObjectIdArray keptIds = m_subIds;
+  const OdDbObjectId keptSeqEnd = m_seqEnd;
   OdDbCurve::copyFrom(src);
-  if (const OdDb2dPolyline* p = OdDb2dPolyline::cast(src).get()) copySubsFrom(*p);
+  if (const OdDb2dPolyline* p = OdDb2dPolyline::cast(src).get()) replaceSubsFrom(this, *p, keptIds, keptSeqEnd);
 }
 OdResult OdDb2dPolyline::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDb2dPolyline::getOwnedIds(OdDbObjectIdArray& ids) const {
@@ -462,8 +464,10 @@ OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
   return it;
 }
 void OdDb3dPolyline::copyFrom(const OdRxObject* src) {
+  const OdDbObjectIdArray keptIds = m_subIds;
+  const OdDbObjectId keptSeqEnd = m_seqEnd;
   OdDbCurve::copyFrom(src);
-  if (const OdDb3dPolyline* p = OdDb3dPolyline::cast(src).get()) copySubsFrom(*p);
+  if (const OdDb3dPolyline* p = OdDb3dPolyline::cast(src).get()) replaceSubsFrom(this, *p, keptIds, keptSeqEnd);
 }
 OdResult OdDb3dPolyline::subErase(bool erasing) { eraseSubs(erasing); return eOk; }
 void OdDb3dPolyline::getOwnedIds(OdDbObjectIdArray& ids) const {

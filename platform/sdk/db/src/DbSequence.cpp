@@ -97,6 +97,31 @@ void OdDbSequenceOwner::copySubsFrom(const OdDbSequenceOwner& src) {
   }
 }
 
+void OdDbSequenceOwner::replaceSubsFrom(OdDbEntity* owner, const OdDbSequenceOwner& src,
+                                        const OdDbObjectIdArray& keptIds, const OdDbObjectId& keptSeqEnd) {
+  OdDbDatabase* db = owner->database();
+  if (!db || owner->objectId().isNull()) {
+    copySubsFrom(src);
+    return;
+  }
+  std::vector<OdDbObjectPtr> copies;
+  for (OdDbEntity* e : src.subEntities()) {
+    OdDbObjectPtr c = OdDbObject::cast(e->clone().get());
+    if (!c.isNull()) copies.push_back(c);
+  }
+  m_subIds = keptIds;
+  m_seqEnd = keptSeqEnd;
+  m_pending.clear();
+  eraseSubs(true);
+  m_subIds.clear();
+  for (auto& c : copies) m_subIds.append(db->addOdDbObject(c, owner->objectId()));
+  if (m_seqEnd.isNull() && !m_subIds.isEmpty()) {
+    OdDbSequenceEndPtr seq = OdDbSequenceEnd::createObject();
+    seq->setPropertiesFrom(owner);
+    m_seqEnd = db->addOdDbObject(seq, owner->objectId());
+  }
+}
+
 void OdDbSequenceOwner::writeSubIds(OdDbDxfFiler* f) const {
   for (const auto& id : m_subIds) f->wrObjectId(331, id);
   f->wrObjectId(340, m_seqEnd);

@@ -125,8 +125,9 @@ OdResult OdDbSpline::setFitData(const OdGePoint3dArray& pts, int degree, double 
   if (pts.size() < 2 || degree < 1 || tol < 0) return eInvalidInput;
   assertWriteEnabled();
   m_fitPoints = pts;
-  m_degree = 3;
-  (void)degree;
+  // The fit is cubic; a higher degree asked for is the same curve raised
+  // to that degree.
+  m_degree = degree > 3 ? degree : 3;
   m_fitTol = tol;
   m_startTangent = s;
   m_endTangent = e;
@@ -136,8 +137,10 @@ OdResult OdDbSpline::setFitData(const OdGePoint3dArray& pts, int degree, double 
 
 void OdDbSpline::refit() {
   if (m_fitPoints.size() < 2) return;
+  const int wanted = m_degree;
   OdGeNurbCurve3d n(m_fitPoints, m_startTangent, m_endTangent, !m_startTangent.isZeroLength(),
                     !m_endTangent.isZeroLength(), OdGeTol(m_fitTol > 0 ? m_fitTol : 1e-10));
+  if (wanted > 3 && wanted > n.degree()) n.elevateDegree(wanted - n.degree());
   int degree;
   bool rational, periodic;
   OdGeKnotVector knots;

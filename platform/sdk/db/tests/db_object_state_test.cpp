@@ -5,7 +5,9 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbLayerTableRecord.h"
+#include "DbDictionary.h"
 #include "DbLine.h"
+#include "DbXrecord.h"
 #include "RxObjectImpl.h"
 
 namespace {
@@ -106,6 +108,61 @@ TEST(DbObjectState, LockedLayerRefusesEraseButAllowsRestore) {
   EXPECT_EQ(back->erase(false), eOk);
   back.release();
   EXPECT_FALSE(erased.isErased());
+}
+
+}  // namespace
+
+namespace {
+
+// An erased dictionary takes its entries with it; unerased, it brings back
+// those and leaves an entry erased before it erased.
+TEST(DbObjectState, DictionaryUneraseBringsBackWhatItsEraseTook) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbObjectId dictId = db->getNamedDictionaryId(L"TEST_DICT", true);
+  OdDbObjectId first, second;
+  {
+    OdDbDictionaryPtr dict = dictId.safeOpenObject(OdDb::kForWrite);
+    first = dict->setAt(L"FIRST", OdDbXrecord::createObject().get());
+    second = dict->setAt(L"SECOND", OdDbXrecord::createObject().get());
+  }
+  first.safeOpenObject(OdDb::kForWrite)->erase(true);
+  OdDbObjectPtr dict = dictId.safeOpenObject(OdDb::kForWrite);
+  ASSERT_EQ(dict->erase(true), eOk);
+  EXPECT_TRUE(second.isErased());
+  ASSERT_EQ(dict->erase(false), eOk);
+  EXPECT_FALSE(second.isErased());
+  EXPECT_TRUE(first.isErased());
+}
+
+// The purge query leaves what nothing refers to: an owner's link to what it
+// owns is no reference, and neither is a link held by an erased object.
+TEST(DbObjectState, PurgeCountsReferencesOfLiveObjectsOnly) {
+  OdDbDatabasePtr db(new OdDbDatabase(true));
+  OdDbObjectId dictId = db->getNamedDictionaryId(L"TEST_DICT", true);
+  OdDbObjectId owned, user, pointed;
+  {
+    OdDbDictionaryPtr dict = dictId.safeOpenObject(OdDb::kForWrite);
+    owned = dict->setAt(L"OWNED", OdDbXrecord::createObject().get());
+    pointed = dict->setAt(L"POINTED", OdDbXrecord::createObject().get());
+    OdDbXrecordPtr x = OdDbXrecord::createObject();
+    user = dict->setAt(L"USER", x.get());
+    OdDbDxfItemArray items(1);
+    items[0].code = 340;
+    items[0].kind = OdDbDxfItem::kId;
+    items[0].id = pointed;
+    x->setItems(items);
+  }
+  OdDbObjectIdArray ids;
+  ids.append(owned);
+  ids.append(pointed);
+  ASSERT_EQ(db->purge(ids), eOk);
+  EXPECT_EQ(ids.size(), 1u);
+  EXPECT_TRUE(ids.contains(owned));
+  user.safeOpenObject(OdDb::kForWrite)->erase(true);
+  ids.clear();
+  ids.append(pointed);
+  ASSERT_EQ(db->purge(ids), eOk);
+  EXPECT_TRUE(ids.contains(pointed));
 }
 
 }  // namespace

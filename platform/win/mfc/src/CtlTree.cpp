@@ -434,7 +434,9 @@ LRESULT TreeViewWndProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       if (it->mask & TVIF_PARAM) n->lParam = it->lParam;
       if (it->mask & TVIF_STATE) {
-        UINT mask = it->stateMask & ~UINT(TVIS_SELECTED | TVIS_EXPANDED);
+        // The selected state may be set on any item (trees that select
+        // several items keep it themselves); the caret stays where it is.
+        UINT mask = it->stateMask & ~UINT(TVIS_EXPANDED);
         n->state = (n->state & ~mask) | (it->state & mask);
         if (it->stateMask & TVIS_EXPANDED) {
           if (it->state & TVIS_EXPANDED) n->state |= TVIS_EXPANDED;

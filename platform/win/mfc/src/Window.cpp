@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "HxWinDriver.h"
+#include "Win32Clipboard.h"
 #include "WinInternal.h"
 
 using namespace hxw;
@@ -50,7 +51,6 @@ struct State {
   int deferCount = 0;
   HxPreTranslateHook preTranslate = nullptr;
   HxIdleHook idle = nullptr;
-  std::wstring clipboard;
   HxMessageBoxHandler messageBox;
   SHORT keyState[256] = {};
   // Mouse tracking
@@ -1517,17 +1517,45 @@ void hxSimType(const wchar_t* text) {
   }
 }
 
+namespace {
+
+// While a simulated mouse message with MK_SHIFT or MK_CONTROL is
+// delivered, the key state says those keys are held, as it does for a
+// user who holds them while clicking.
+class HeldMouseKeys {
+ public:
+  explicit HeldMouseKeys(UINT keys) {
+    SHORT* k = S().keyState;
+    if ((keys & MK_SHIFT) && !k[VK_SHIFT]) k[VK_SHIFT] = SHORT(0x8000), m_shift = true;
+    if ((keys & MK_CONTROL) && !k[VK_CONTROL]) k[VK_CONTROL] = SHORT(0x8000), m_control = true;
+  }
+  ~HeldMouseKeys() {
+    if (m_shift) S().keyState[VK_SHIFT] = 0;
+    if (m_control) S().keyState[VK_CONTROL] = 0;
+  }
+  HeldMouseKeys(const HeldMouseKeys&) = delete;
+  HeldMouseKeys& operator=(const HeldMouseKeys&) = delete;
+
+ private:
+  bool m_shift = false, m_control = false;
+};
+
+}  // namespace
+
 void hxSimMouseMove(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_MOUSEMOVE, keys);
   hxPumpMessages();
 }
 
 void hxSimLButtonDown(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_LBUTTONDOWN, keys | MK_LBUTTON);
   hxPumpMessages();
 }
 
 void hxSimLButtonUp(HWND hwnd, int x, int y, UINT keys) {
+  HeldMouseKeys held(keys);
   simMouse(hwnd, x, y, WM_LBUTTONUP, keys);
   hxPumpMessages();
 }
@@ -1641,7 +1669,7 @@ void hxWinReset() {
   s.clock = 0;
   s.focus = s.capture = s.active = nullptr;
   s.leaveTrack = s.hoverTrack = s.lastMouseTarget = nullptr;
-  s.clipboard.clear();
+  hxResetClipboard();
   s.deferCount = 0;
   std::fill(std::begin(s.keyState), std::end(s.keyState), SHORT(0));
 }
@@ -1655,8 +1683,33 @@ int hxTopLevelWindows(HWND* out, int max) {
   return n;
 }
 
-std::wstring hxClipboardText() { return S().clipboard; }
-void hxSetClipboardText(const std::wstring& text) { S().clipboard = text; }
+// The edit controls' text goes through the one clipboard of the window
+// system, as Unicode text.
+std::wstring hxClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HGLOBAL h = GetClipboardData(CF_UNICODETEXT)) {
+    const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h));
+    size_t n = GlobalSize(h) / sizeof(wchar_t);
+    size_t len = 0;
+    while (p && len < n && p[len]) ++len;
+    if (p) text.assign(p, len);
+    GlobalUnlock(h);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void hxSetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  if (HGLOBAL h = GlobalAlloc(GHND, (text.size() + 1) * sizeof(wchar_t))) {
+    std::wmemcpy(static_cast<wchar_t*>(GlobalLock(h)), text.c_str(), text.size() + 1);
+    GlobalUnlock(h);
+    SetClipboardData(CF_UNICODETEXT, h);
+  }
+  CloseClipboard();
+}
 
 HxMessageBoxHandler hxSetMessageBoxHandler(HxMessageBoxHandler handler) {
   HxMessageBoxHandler old = std::move(S().messageBox);

@@ -115,7 +115,14 @@ HMODULE LoadLibraryExW(LPCWSTR fileName, HANDLE, DWORD) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  std::string file = mappedFileName(fileName);
+  // A bare module name without an extension means a .dll, as the loader
+  // has always read it; a trailing dot asks for the name exactly as given.
+  std::wstring name(fileName);
+  size_t slash = name.find_last_of(L"/\\");
+  std::wstring base = slash == std::wstring::npos ? name : name.substr(slash + 1);
+  if (base.find(L'.') == std::wstring::npos) name += L".dll";
+  else if (!base.empty() && base.back() == L'.') name.pop_back();
+  std::string file = mappedFileName(name.c_str());
   std::vector<std::string> candidates;
   if (file.find('/') != std::string::npos) {
     candidates.push_back(file);

@@ -27,6 +27,11 @@ TEST(Win32Module, LoadsByWindowsNameAndFindsOwnExportsOnly) {
   HMODULE w = LoadLibraryW(L"win32.dll");
   EXPECT_NE(w, nullptr);
   EXPECT_EQ(GetModuleHandleW(L"win32.dll"), w);
+  // A bare name means a .dll; a trailing dot means no extension at all.
+  HMODULE bare = LoadLibraryW(L"win32");
+  EXPECT_EQ(bare, w);
+  FreeLibrary(bare);
+  EXPECT_EQ(LoadLibraryW(L"win32."), nullptr);
   FreeLibrary(w);
   EXPECT_EQ(LoadLibraryW(L"nosuch.dll"), nullptr);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));

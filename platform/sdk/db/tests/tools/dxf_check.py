@@ -88,6 +88,7 @@ def make(outdir):
             msp.add_spline([(0, 0), (1, 2), (3, 3), (5, 1), (6, 0)])
             msp.add_open_spline([(0, 0, 0), (2, 2, 0), (4, 0, 0), (6, 3, 0)], degree=3)
             msp.add_rational_spline([(0, 0, 0), (2, 2, 0), (4, 0, 0), (6, 3, 0)], weights=[1, 2, 3, 1], degree=3)
+            msp.add_helix(radius=3, pitch=1.5, turns=2.5, ccw=False, dxfattribs={"layer": "WALLS"})
             lw = msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (5, 0, 0.2, 0.3, 0), (5, 5, 0, 0, -0.4), (0, 5)],
                                     format="xyseb", dxfattribs={"closed": True})
             make_xdata(lw, "poly data")
@@ -189,7 +190,7 @@ def geometry(e):
             g["vertices"] = [(tuple(v.dxf.location), v.dxf.flags, v.dxf.get("start_width", 0),
                               v.dxf.get("end_width", 0), v.dxf.get("bulge", 0),
                               [v.dxf.get("vtx%d" % i, 0) for i in range(4)]) for v in e.vertices]
-        elif t == "SPLINE":
+        elif t in ("SPLINE", "HELIX"):
             g["ctrl"] = [tuple(p) for p in e.control_points]
             g["fit"] = [tuple(p) for p in e.fit_points]
             g["knots"] = list(e.knots)

@@ -1,5 +1,0 @@
-#include "DeepCloneService.h"
-
-#include "ModuleRegistry.h"
-
-DW_DEFINE_SERVICE(L"CLmDeepCloneEntity", CLmDeepCloneEntityImpl, kStartServices + 4, kUnloadServices + 4)

@@ -1,0 +1,1 @@
+;; User hatch patterns: add *NAME, description headers with their lines here.
