@@ -24,15 +24,20 @@ CASES = [
     "break-closed-polyline-from-start",
     "break-block-refused",
     "break-trace",
+    "break-xline-and-ray",
+    "break-3d-polyline-and-spline",
     "measure-points",
     "measure-blocks-aligned",
+    "measure-blocks-from-lisp",
+    "leader-block-annotation",
 ]
 
 
 def curves():
     """A line, a circle, an arc, a closed light-weight square, an ellipse,
-    an open 2D polyline, a block reference, a trace and an associative
-    hatch in a circle; far enough apart that each pick finds one."""
+    an open 2D polyline, a block reference, a trace, an associative hatch
+    in a circle, a construction line, a ray, a 3D polyline and a spline; far
+    enough apart that each pick finds one."""
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0))
@@ -50,6 +55,10 @@ def curves():
     hatch.set_solid_fill()
     hatch.paths.add_edge_path().add_arc((40, 40), 5, 0, 360)
     hatch.associate(hatch.paths[0], [ring])
+    msp.add_xline((0, 100), (1, 0))
+    msp.add_ray((0, 120), (1, 0))
+    msp.add_polyline3d([(0, 140, 0), (10, 140, 5), (20, 140, 0)])
+    msp.add_spline_control_frame([(0, 160), (10, 165), (20, 160), (30, 165)])
     return doc
 
 

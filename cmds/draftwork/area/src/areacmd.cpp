@@ -252,11 +252,10 @@ void CHxAreaCmd::printTotal(bool totalLine) {
 }
 
 int CHxAreaCmd::selectObjects(int mode) {
-  const wchar_t* prompt = mode == 1   ? ResText(20162, L"\n (“加”模式) 选择对象: ").load()
-                          : mode == 2 ? ResText(20163, L"\n (“减”模式) 选择对象: ").load()
-                                      : ResText(20161, L"\n选择对象: ").load();
-  // The prompt text stays valid: copy it, as ResText buffers are reused.
-  const OdString promptText(prompt);
+  // Copied at once: a loaded text lives only as long as its ResText.
+  const OdString promptText = mode == 1   ? OdString(ResText(20162, L"\n (“加”模式) 选择对象: ").load())
+                              : mode == 2 ? OdString(ResText(20163, L"\n (“减”模式) 选择对象: ").load())
+                                          : OdString(ResText(20161, L"\n选择对象: ").load());
   OdDbObjectId lastPicked;
   for (;;) {
     hxedInitGet(0, nullptr);

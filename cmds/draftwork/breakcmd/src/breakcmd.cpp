@@ -144,7 +144,6 @@ int CHxBreakCmd::selectObjectToBreak(OdDbObjectId& id, OdGePoint3d& first, bool&
       if (!unique.contains(i)) unique.append(i);
     const OdDbObjectId space = currentSpaceId();
     OdDbObjectId accepted;
-    bool refused = false;
     for (const OdDbObjectId& candidate : unique) {
       if (lmutads::isObjLocked(candidate, true)) {
         print(ResText(25831, L"\n该对象在锁定的图层上。\n").load());
@@ -163,14 +162,13 @@ int CHxBreakCmd::selectObjectToBreak(OdDbObjectId& id, OdGePoint3d& first, bool&
         print(ResText(25833, L"\n该对象不在当前空间中。\n").load());
         continue;
       }
+      // A refused object starts a new selection; later ones are not examined.
       if (isBreakable(entity.get())) accepted = candidate;
-      else refused = true;
       break;
     }
     if (accepted.isNull()) {
-      (void)refused;
+      // The set goes with the refused selection (clear frees it).
       set.clear();
-      hxedSSFree(selection);
       continue;
     }
     id = accepted;

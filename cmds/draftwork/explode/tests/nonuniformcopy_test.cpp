@@ -116,8 +116,11 @@ TEST(NonUniformCopy, FittedTwoDPolylineKeepsItsKindWithTransformedVertices) {
   EXPECT_DOUBLE_EQ(xs[1], 10.0);
   EXPECT_DOUBLE_EQ(xs[2], 20.0);
   // The source is untouched.
-  for (OdDbEntity* sub : pl->subEntities())
-    if (OdDb2dVertex* v = OdDb2dVertex::cast(sub).get()) EXPECT_LE(v->position().x, 10.0);
+  for (OdDbEntity* sub : pl->subEntities()) {
+    if (OdDb2dVertex* v = OdDb2dVertex::cast(sub).get()) {
+      EXPECT_LE(v->position().x, 10.0);
+    }
+  }
 }
 
 // A block TAG with an arched polyline and an attribute definition NAME

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CommandTable.h"
+#include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
@@ -264,19 +265,30 @@ TEST_F(FreeScaleDbTest, FreeModeRefusesAMapThatSendsPointsToInfinity) {
 }
 
 TEST_F(FreeScaleDbTest, AScalingThatCannotBeAppliedLeavesTheDrawingAsItWas) {
-  // A circle does not scale unevenly through the block's explode: the
-  // objects put into the block come back, the block goes, and the user is
-  // told.
-  OdDbCirclePtr c = OdDbCircle::createObject();
-  c->setCenter(OdGePoint3d(5, 5, 0));
-  c->setRadius(2);
-  OdDbObjectId circle = add(c.get());
-  c.release();
+  // A turned block reference cannot be scaled unevenly (the result would
+  // be skewed): the objects put into the block come back, the block goes,
+  // and the user is told.
+  OdDbObjectId blockId;
+  {
+    OdDbBlockTablePtr table = OdDbBlockTable::cast(db->getBlockTableId().safeOpenObject(OdDb::kForWrite));
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(L"TURNED");
+    blockId = table->add(block);
+    OdDbLinePtr inner = OdDbLine::createObject();
+    inner->setEndPoint(OdGePoint3d(2, 0, 0));
+    block->appendOdDbEntity(inner);
+  }
+  OdDbBlockReferencePtr ref = OdDbBlockReference::createObject();
+  ref->setBlockTableRecord(blockId);
+  ref->setPosition(OdGePoint3d(5, 5, 0));
+  ref->setRotation(OdaPI4);
+  OdDbObjectId turned = add(ref.get());
+  ref.release();
   OdDbObjectId l = line(0, 0, 1, 1);
-  HxEdRunResult r = host.runScript(L"FREESCALE\n7,5\n0.5,0.5\n\n0,0\n2\n1\n");
+  HxEdRunResult r = host.runScript(L"FREESCALE\n5.5,5.5\n0.5,0.5\n\n0,0\n2\n1\n");
   EXPECT_NE(r.transcript.find(L"The objects cannot be scaled this way; nothing was changed. "), std::wstring::npos)
       << narrow(r.transcript);
-  EXPECT_FALSE(circle.isErased());
+  EXPECT_FALSE(turned.isErased());
   EXPECT_FALSE(l.isErased());
   EXPECT_EQ(live(OdDbLine::desc()).size(), 1u);
   OdDbBlockTablePtr blocks = OdDbBlockTable::cast(db->getBlockTableId().safeOpenObject());

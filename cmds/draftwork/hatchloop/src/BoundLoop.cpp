@@ -165,10 +165,10 @@ bool CHxBoundLoop::makeBoundaryEntities(const OdGeVector3d& normal, bool asPolyl
 
 namespace {
 
+// Plane curves are freed as what they are: the utility library's release
+// of untyped arrays frees 3D geometry.
 void releaseCurves(OdGeCurve2dPtrArray& curves) {
-  OdArray<void*> raw;
-  for (OdGeCurve2d* c : curves) raw.append(c);
-  lmutads::releaseAcGeVoidPtrArray(raw);
+  for (OdGeCurve2d* c : curves) delete c;
   curves.clear();
 }
 

@@ -100,12 +100,16 @@ OdResult hxedDrawOrderInherit(const OdDbObjectId& reference, const OdDbObjectIdA
     } else {
       for (OdDbObjectIteratorPtr it = block->newIterator(); !it->done(); it->step()) current.append(it->objectId());
     }
+    // The reference itself stays where it is, also when the list names it.
+    auto moves = [&](const OdDbObjectId& id) {
+      return id != reference && std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     OdDbObjectIdArray moving;
     for (const OdDbObjectId& id : current)
-      if (std::find(ids.begin(), ids.end(), id) != ids.end()) moving.append(id);
+      if (moves(id)) moving.append(id);
     OdDbObjectIdArray wanted;
     for (const OdDbObjectId& id : current) {
-      if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+      if (moves(id)) continue;
       if (kind == 3 && id == reference) wanted.append(moving);
       wanted.append(id);
       if (kind == 4 && id == reference) wanted.append(moving);

@@ -16,6 +16,8 @@
 #include "DbLayerTable.h"
 #include "DbLine.h"
 #include "DbPoint.h"
+#include "DbRay.h"
+#include "DbXline.h"
 #include "Editor.h"
 #include "GeExtents3d.h"
 #include "HxApDocManager.h"
@@ -61,6 +63,15 @@ HxOutline outlineOf(const OdDbEntity* ent) {
   }
   if (const OdDbLine* ln = dynamic_cast<const OdDbLine*>(ent)) {
     o.parts.push_back({toView(ln->startPoint()), toView(ln->endPoint())});
+    return o;
+  }
+  if (const OdDbRay* ray = dynamic_cast<const OdDbRay*>(ent)) {
+    // Unbounded: far past any view both ways for a construction line, one
+    // way for a ray.
+    const double far = 1e10;
+    const OdGePoint3d base = ray->basePoint();
+    const bool bothWays = dynamic_cast<const OdDbXline*>(ent) != nullptr;
+    o.parts.push_back({toView(bothWays ? base - ray->unitDir() * far : base), toView(base + ray->unitDir() * far)});
     return o;
   }
   if (const OdDbCurve* c = dynamic_cast<const OdDbCurve*>(ent)) {
