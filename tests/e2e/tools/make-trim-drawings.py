@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the start drawings of the TRIM, EXTEND and LENGTHEN golden cases with
+"""Writes the start drawings of the TRIM, EXTEND, LENGTHEN and XPLODE golden cases with
 ezdxf (an independent writer). Run it again after changing it.
 
 usage: tools/make-trim-drawings.py   (from tests/e2e)
@@ -85,6 +85,24 @@ def block_edge():
     return doc
 
 
+def xplode_mix():
+    """Block B: a line on layer 0 in colour ByBlock and a line on layer NEW
+    in colour 3, inserted at 10,10 on layer BLK in colour 1; a circle; a
+    light-weight polyline 20,0 30,0 30,5; another from 40,0 to 50,0."""
+    doc = ezdxf.new("R2010")
+    doc.layers.add("BLK", color=5)
+    doc.layers.add("NEW")
+    block = doc.blocks.new("B")
+    block.add_line((0, 0), (1, 0), dxfattribs={"layer": "0", "color": 0})
+    block.add_line((0, 1), (1, 1), dxfattribs={"layer": "NEW", "color": 3})
+    msp = doc.modelspace()
+    msp.add_blockref("B", (10, 10), dxfattribs={"layer": "BLK", "color": 1})
+    msp.add_circle((0, 0), 1)
+    msp.add_lwpolyline([(20, 0), (30, 0), (30, 5)])
+    msp.add_lwpolyline([(40, 0), (50, 0)])
+    return doc
+
+
 CASES = {
     "trim-line-one-edge": crossing_lines,
     "trim-line-between-edges": crossing_lines,
@@ -95,6 +113,8 @@ CASES = {
     "trim-circle-once-twice": circle_lines,
     "btrim-block-edge-locked-layer": block_edge,
     "bextend-block-edge-shift": block_edge,
+    "xplode-global-layer": xplode_mix,
+    "xplode-single-inherit-lineweight": xplode_mix,
     "lengthen-report-delta-undo": lengthen_mix,
     "lengthen-percent-total-angle": lengthen_mix,
     "lengthen-polyline-dynamic": lengthen_mix,

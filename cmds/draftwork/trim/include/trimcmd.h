@@ -72,7 +72,7 @@ class CHxTrimCmd : public RxCommand {
   void trimObjects(OdDbObjectIdArray& edges, const ads_name set);
   void extendObjects(OdDbObjectIdArray& edges, const ads_name set);
   // Drops the objects the selection filter rejects from a set, reporting
-  // them (the host does not consult command filters while it selects).
+  // them (for the selections the command makes itself).
   void filterSelection(const ads_name set);
 
   // ---- edges

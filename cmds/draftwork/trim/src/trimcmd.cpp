@@ -174,8 +174,9 @@ void CHxTrimCmd::onSelectionAddFailed(int flags, void*, const OdDbObjectIdArray&
 }
 
 void CHxTrimCmd::filterSelection(const ads_name set) {
-  // The host does not consult command filters while it builds a selection
-  // yet: the command asks its own filter for what the selection holds.
+  // The host consults the command's filter while the user selects; the
+  // selections the command makes itself (automatic edges, the screen) are
+  // checked here as well. Objects already taken out are not met again.
   if (!set || (set[0] == 0 && set[1] == 0)) return;
   OdDbObjectIdArray current = idsOf(set), removed;
   for (const OdDbObjectId& id : current) {

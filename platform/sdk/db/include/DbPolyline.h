@@ -81,6 +81,9 @@ class OdDbPolyline : public OdDbCurve {
   using OdDbCurve::extend;
   OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const override;
   OdResult extend(double newParam) override;
+  // A straight end segment runs on to a point on its line; ends that are
+  // arcs are not extended.
+  OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
   OdResult getArea(double& area) const override;
   OdResult reverseCurve() override;
   OdResult transformBy(const OdGeMatrix3d& xform) override;

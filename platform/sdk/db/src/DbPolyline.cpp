@@ -379,6 +379,21 @@ OdResult OdDbPolyline::getSplitCurves(const OdGeDoubleArray& paramsIn, OdRxObjec
   return eOk;
 }
 
+OdResult OdDbPolyline::extend(bool extendStart, const OdGePoint3d& toPoint) {
+  if (m_closed || m_verts.size() < 2) return eNotApplicable;
+  const size_t n = m_verts.size();
+  const size_t a = extendStart ? 0 : n - 2;
+  if (m_verts[a].bulge != 0) return eNotApplicable;
+  const OdGePoint3d p0 = toWorld(m_verts[a].pt), p1 = toWorld(m_verts[a + 1].pt);
+  const OdGeVector3d d = p1 - p0;
+  const double len2 = d.lengthSqrd();
+  if (len2 <= 0) return eInvalidInput;
+  const double t = (toPoint - p0).dotProduct(d) / len2;
+  if (!(p0 + d * t).isEqualTo(toPoint)) return eInvalidInput;
+  if (extendStart ? t > 0 : t < 1) return eInvalidInput;
+  return extend(double(a) + t);
+}
+
 OdResult OdDbPolyline::extend(double newParam) {
   if (m_closed || m_verts.size() < 2) return eNotApplicable;
   double end = double(m_verts.size() - 1);
