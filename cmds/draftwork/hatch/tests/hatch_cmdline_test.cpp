@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BHatchCmd.h"
+#include "HatchEditCmd.h"
 #include "PatternEnum.h"
 
 namespace {
@@ -96,6 +97,27 @@ TEST(HatchCommandLine, TransparencyAnswers) {
     EXPECT_EQ(t.method(), c.method);
     if (c.alpha >= 0) EXPECT_EQ(int(t.alpha()), c.alpha);
     EXPECT_EQ(stored, c.stored);
+  }
+}
+
+TEST(HatchCommandLine, EditTransparencyAnswersArePartsOfTheWords) {
+  struct Case {
+    const wchar_t* answer;
+    bool ok;
+    OdCmTransparency::transparencyMethod method;
+    int alpha;
+  } cases[] = {
+      {L"LOCK", true, OdCmTransparency::kByBlock, -1}, {L"AYER", true, OdCmTransparency::kByLayer, -1},
+      {L"BY", true, OdCmTransparency::kByBlock, -1},   {L"90", true, OdCmTransparency::kByAlpha, 25},
+      {L"91", false, OdCmTransparency::kByLayer, -1},  {L"BYBLOCKS", false, OdCmTransparency::kByLayer, -1},
+      {L"", false, OdCmTransparency::kByLayer, -1},
+  };
+  for (const Case& c : cases) {
+    OdCmTransparency t;
+    ASSERT_EQ(parseEditTransparency(c.answer, t), c.ok) << std::wstring(c.answer).size();
+    if (!c.ok) continue;
+    EXPECT_EQ(t.method(), c.method);
+    if (c.alpha >= 0) EXPECT_EQ(int(t.alpha()), c.alpha);
   }
 }
 
