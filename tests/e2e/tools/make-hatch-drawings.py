@@ -100,6 +100,7 @@ if __name__ == "__main__":
                                 "hatch-island-style-ignore", "hatch-origin-set", "hatch-draw-boundary",
                                 "hatch-gradient", "bpoly-twice-same-place", "boundary-regions",
                                 "hatchedit-pattern-scale", "hatchedit-style-disassociate",
-                                "hatchedit-transparency-byblock"])
+                                "hatchedit-transparency-byblock", "hatchsetorigin-point",
+                                "hatchgenerateboundary-square-circle"])
     save(polyline_with_island(), ["hatch-assoc-follows-vertex", "hatch-assoc-lost-on-erase"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])
