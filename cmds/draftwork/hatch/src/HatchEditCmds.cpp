@@ -8,6 +8,8 @@
 #include "DbDatabase.h"
 #include "DbHatch.h"
 #include "EdVarHelpers.h"
+#include "BHatchCmd.h"
+#include "HatchEditCmd.h"
 #include "HatchLoopBuilder.h"
 #include "ResText.h"
 #include "RxCommand.h"
@@ -172,3 +174,43 @@ class CHxHatchGenerateBoundarycmd : public RxCommand {
 
 DW_DEFINE_COMMAND_ENTRY(CHxHatchSetOrigincmd, L"HATCHSETORIGINCMD")
 DW_DEFINE_COMMAND_ENTRY(CHxHatchGenerateBoundarycmd, L"HATCHGENERATEBOUNDARYCMD")
+
+// HATCH, BHATCH and HATCHEDIT open their dialogs in a host with dialogs;
+// from a script or a program without a dialog request, and in this host,
+// which has no hatch dialog yet, they run their command-line forms.
+class CHxHatchCmd : public RxCommand {
+  DW_DECLARE_COMMAND(CHxHatchCmd)
+ public:
+  const wchar_t* idString() const override { return L"HATCHCMD"; }
+  int execute() override {
+    hxedInitDialog(0);
+    CHxSubHatchCmd sub;
+    return sub.execute();
+  }
+};
+
+class CHxBBHatchCmd : public RxCommand {
+  DW_DECLARE_COMMAND(CHxBBHatchCmd)
+ public:
+  const wchar_t* idString() const override { return L"BHATCHCMD"; }
+  int execute() override {
+    hxedInitDialog(0);
+    CHxBHatchCmd sub;
+    return sub.execute();
+  }
+};
+
+class CHxHatchEditCmd : public RxCommand {
+  DW_DECLARE_COMMAND(CHxHatchEditCmd)
+ public:
+  const wchar_t* idString() const override { return L"HATCHEDITCMD"; }
+  int execute() override {
+    hxedInitDialog(0);
+    CHxSubHatchEditcmd sub;
+    return sub.execute();
+  }
+};
+
+DW_DEFINE_COMMAND_ENTRY(CHxHatchCmd, L"HATCHCMD")
+DW_DEFINE_COMMAND_ENTRY(CHxBBHatchCmd, L"BHATCHCMD")
+DW_DEFINE_COMMAND_ENTRY(CHxHatchEditCmd, L"HATCHEDITCMD")
