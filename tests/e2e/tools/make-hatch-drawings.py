@@ -101,6 +101,7 @@ if __name__ == "__main__":
                                 "hatch-gradient", "bpoly-twice-same-place", "boundary-regions",
                                 "hatchedit-pattern-scale", "hatchedit-style-disassociate",
                                 "hatchedit-transparency-byblock", "hatchsetorigin-point",
-                                "hatchgenerateboundary-square-circle", "hatch-bhatch-from-script"])
+                                "hatchgenerateboundary-square-circle", "hatch-bhatch-from-script",
+                                "hatch-user-pattern-file-faults"])
     save(polyline_with_island(), ["hatch-assoc-follows-vertex", "hatch-assoc-lost-on-erase"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])
