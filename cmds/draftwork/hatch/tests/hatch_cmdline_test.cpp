@@ -95,7 +95,9 @@ TEST(HatchCommandLine, TransparencyAnswers) {
     ASSERT_EQ(parseTransparencyAnswer(c.answer, t, stored), c.ok) << std::string(c.answer.begin(), c.answer.end());
     if (!c.ok) continue;
     EXPECT_EQ(t.method(), c.method);
-    if (c.alpha >= 0) EXPECT_EQ(int(t.alpha()), c.alpha);
+    if (c.alpha >= 0) {
+      EXPECT_EQ(int(t.alpha()), c.alpha);
+    }
     EXPECT_EQ(stored, c.stored);
   }
 }
@@ -117,7 +119,9 @@ TEST(HatchCommandLine, EditTransparencyAnswersArePartsOfTheWords) {
     ASSERT_EQ(parseEditTransparency(c.answer, t), c.ok) << std::wstring(c.answer).size();
     if (!c.ok) continue;
     EXPECT_EQ(t.method(), c.method);
-    if (c.alpha >= 0) EXPECT_EQ(int(t.alpha()), c.alpha);
+    if (c.alpha >= 0) {
+      EXPECT_EQ(int(t.alpha()), c.alpha);
+    }
   }
 }
 

@@ -50,8 +50,6 @@ const OdRxClass* classByName(const wchar_t* name) {
   return OdRxClass::cast(dict->getAt(name)).get();
 }
 
-const void* tagValue(const OdDbObjectId* tag) { return tag ? boundTagOf(*tag) : nullptr; }
-
 bool readShort(const wchar_t* name, short& value) {
   resbuf rb{};
   if (hxedGetVar(name, &rb) != RTNORM || rb.restype != RTSHORT) return false;
