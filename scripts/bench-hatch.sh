@@ -42,7 +42,8 @@ for i in range(m):
     msp.add_lwpolyline([(x, y), (x + 6, y), (x + 6, y + 5), (x, y + 5)], close=True)
 doc.saveas(f"{work}/polylines.dxf")
 PY
-printf -- '-HATCH\n205,150\n\n' > "$work/hatch.scr"
+# More than 999 curves ask for a confirmation: Y.
+printf -- '-HATCH\n205,150\nY\n\n' > "$work/hatch.scr"
 printf 'REGION\nALL\n\n' > "$work/region.scr"
 run() {
   local dwg="$1" scr="$2" label="$3"
@@ -53,7 +54,7 @@ run() {
      --module draftwork.hxm < /dev/null > "$label.log" 2>&1) || echo "$label: hxad ended with $?"
   t1=$(date +%s.%N)
   printf '%-44s %8.2f s  (%s)\n' "$label" "$(echo "$t1 - $t0" | bc)" \
-    "$(grep -o '已创建 [0-9]* 个面域\|正在分析内部孤岛\|未找到有效的图案填充边界' "$work/$label.log" | tail -1)"
+    "$(grep -o '已创建 [0-9]* 个面域\|正在分析内部孤岛\|未找到有效的图案填充边界\|点在对象上' "$work/$label.log" | tail -1)"
 }
 run segments.dxf hatch.scr "hatch, one pick, $n segments and arcs"
 run polylines.dxf region.scr "REGION, $m closed polylines"
