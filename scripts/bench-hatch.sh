@@ -21,8 +21,12 @@ random.seed(7)
 # The console's view of a new drawing shows x 12..408, y 0..297.
 doc = ezdxf.new("R2010")
 msp = doc.modelspace()
-for i in range(n):
+i = 0
+while i < n:
     x, y = random.uniform(20, 400), random.uniform(5, 290)
+    # The square around the pick point stays clear inside.
+    if 192 < x < 218 and 137 < y < 163:
+        continue
     if i % 4 == 0:
         a = random.uniform(0, 360)
         msp.add_arc((x, y), random.uniform(0.2, 1.5), a, a + random.uniform(30, 300))
@@ -30,6 +34,7 @@ for i in range(n):
         a = random.uniform(0, 2 * math.pi)
         l = random.uniform(0.5, 3)
         msp.add_line((x, y), (x + l * math.cos(a), y + l * math.sin(a)))
+    i += 1
 # A square around the pick point, so that the pick finds a boundary.
 for p, q in [((195, 140), (215, 140)), ((215, 140), (215, 160)), ((215, 160), (195, 160)), ((195, 160), (195, 140))]:
     msp.add_line(p, q)
