@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "CommandLineGradient.h"
 #include "CommandTable.h"
 #include "CornerJig.h"
 #include "DbAnnotationScale.h"
@@ -404,6 +405,15 @@ bool CHxSubHatchEditcmd::promptProperties() {
       m_hatch->setHatchObjectType(OdDbHatch::kHatchObject);
       m_hatch->setPattern(OdDbHatch::kPreDefined, L"SOLID");
       m_hatch->evaluateHatch();
+      return true;
+    }
+    if (isPrefixOf(answer, L"Gradient")) {
+      CommandLineGradient gradient;
+      gradient.loadFromVariables();
+      gradient.loadFromHatch(m_hatch);
+      if (gradient.prompt() == RTCAN) return false;
+      gradient.applyToHatch(m_hatch);
+      gradient.storeToVariables();
       return true;
     }
     if (isPrefixOf(answer, L"User")) {
