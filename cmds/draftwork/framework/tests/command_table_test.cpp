@@ -170,6 +170,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"Region", 63009},       {L"SELECTSIMILAR", 63024}, {L"Group", 64410},     {L"EDITTABLECELL", 64657},
       {L"SECTIONPLANESETTINGS", 64397}, {L"TABLEEXPROT", 64655}, {L"DGNIMPORT", 63388}, {L"-DGNIMPORT", 63389},
       {L"CONVERT", 63345},      {L"CONVERTPOLY", 64411},   {L"FREESCALE", 0},         {L"LINE", 63030},
+      {L"-BHATCH", 63196},      {L"-HATCH", 63199},        {L"HATCH", 63306},         {L"BHATCH", 63309},
+      {L"HATCHEDIT", 63307},    {L"BOUNDARY", 63313},      {L"-BOUNDARY", 63314},     {L"-HatchEdit", 63315},
+      {L"HATCHSETBOUNDARY", 63025}, {L"HATCHSETORIGIN", 63026}, {L"HATCHGENERATEBOUNDARY", 63027},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);
