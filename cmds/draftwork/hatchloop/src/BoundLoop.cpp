@@ -19,7 +19,6 @@
 #include "ResText.h"
 #include "hxed.h"
 #include "hxut.h"
-#include "lmutadsDb.h"
 
 namespace {
 const double kTwoPi = 6.283185307179586;
@@ -165,10 +164,10 @@ bool CHxBoundLoop::makeBoundaryEntities(const OdGeVector3d& normal, bool asPolyl
 
 namespace {
 
+// The copies handed to the hatch (which keeps copies of its own) are
+// deleted as the plane curves they are.
 void releaseCurves(OdGeCurve2dPtrArray& curves) {
-  OdArray<void*> raw;
-  for (OdGeCurve2d* c : curves) raw.append(c);
-  lmutads::releaseAcGeVoidPtrArray(raw);
+  for (OdGeCurve2d* c : curves) delete c;
   curves.clear();
 }
 
