@@ -475,7 +475,7 @@ int CHxBHatchCmd::drawBoundaries() {
       if (i == 0) pl->setElevation(e.z);
     }
     pl->setClosed(true);
-    OdDbObjectId id = appendBoundaryEntity(pl.get());
+    OdDbObjectId id = appendBoundaryEntity(pl.detach());
     if (!id.isNull()) drawn.append(id);
   }
   edRelockCurrentLayer(locked);
@@ -738,7 +738,8 @@ bool CHxBHatchCmd::onHatchCreated(OdDbHatch* hatch) {
 }
 
 OdDbObjectId CHxBHatchCmd::appendBoundaryEntity(OdDbEntity* entity) {
-  OdDbEntityPtr e(entity);
+  // The builder hands the entity over with its reference.
+  OdDbEntityPtr e(entity, kOdRxObjAttach);
   OdDbObjectId id = appendToCurrentSpace(e, currentDatabase(), true);
   if (id.isNull()) return id;
   short plinetype = 2;

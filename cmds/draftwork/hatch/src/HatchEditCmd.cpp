@@ -120,7 +120,8 @@ int selectHatchForEdit(OdDbHatch*& hatch, OdDbObjectId& id, bool allowGradient) 
   }
   for (;;) {
     ads_name set = {0, 0};
-    const wchar_t* prompts[2] = {ResText(21644, L"\n选择图案填充对象: ").load(), nullptr};
+    ResText prompt(21644, L"\n选择图案填充对象: ");
+    const wchar_t* prompts[2] = {prompt.load(), nullptr};
     prompts[1] = prompts[0];
     int r = hxedSSGet(L":S:C-M-P-G:$", prompts, nullptr, nullptr, set);
     if (r == RTCAN || r == RTNONE) return r;

@@ -31,7 +31,8 @@ int selectHatchSet(const wchar_t* mode, ads_name set) {
     odutRelRb(filter);
     return RTCAN;
   }
-  const wchar_t* prompts[2] = {ResText(21644, L"\n选择图案填充对象: ").load(), nullptr};
+  ResText prompt(21644, L"\n选择图案填充对象: ");
+  const wchar_t* prompts[2] = {prompt.load(), nullptr};
   prompts[1] = prompts[0];
   int r = hxedSSGet(mode, prompts, nullptr, filter, set);
   odutRelRb(filter);
