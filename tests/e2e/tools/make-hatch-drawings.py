@@ -98,6 +98,10 @@ if __name__ == "__main__":
     save(square_with_island(), ["hatch-internal-point-island", "hatch-solid-transparency",
                                 "boundary-polylines", "boundary-no-islands", "hatch-select-objects",
                                 "hatch-island-style-ignore", "hatch-origin-set", "hatch-draw-boundary",
-                                "hatch-gradient", "bpoly-twice-same-place", "boundary-regions"])
+                                "hatch-gradient", "bpoly-twice-same-place", "boundary-regions",
+                                "hatchedit-pattern-scale", "hatchedit-style-disassociate",
+                                "hatchedit-transparency-byblock", "hatchsetorigin-point",
+                                "hatchgenerateboundary-square-circle", "hatch-bhatch-from-script",
+                                "hatch-user-pattern-file-faults"])
     save(polyline_with_island(), ["hatch-assoc-follows-vertex", "hatch-assoc-lost-on-erase"])
     save(gap_chain(), ["hatch-gap-within-tolerance", "hatch-gap-beyond-tolerance"])

@@ -99,9 +99,8 @@ int CHxSubBoundaryCmd::execute() {
       continue;
     }
     if (r != RTNORM) continue;
-    double ucs[3] = {picked.x, picked.y, picked.z}, wcs[3];
-    hxdbUcs2Wcs(ucs, wcs, false);
-    OdGePoint3d point(wcs[0], wcs[1], wcs[2]);
+    // The jig answers the point in world coordinates.
+    const OdGePoint3d point = picked;
     OdDbObjectIdArray ids;
     BSubBoundaryCommandListener listener;
     m_builder.m_pickListener = &listener;

@@ -188,6 +188,9 @@ TEST(CommandTable, RowsWithoutANamedIdHoldTheFreeRange) {
       {L"ARRAYPOLAR", 64395},   {L"ARRAYRECT", 64396},
       {L"PLAN", 63138},         {L"ELEV", 63098},          {L"BROWSER", 63095},       {L"URL", 63096},
       {L"BASE", 63091},         {L"TextToFront", 63156},   {L"SHAPE", 63232},
+      {L"-BHATCH", 63196},      {L"-HATCH", 63199},        {L"HATCH", 63306},         {L"BHATCH", 63309},
+      {L"HATCHEDIT", 63307},    {L"BOUNDARY", 63313},      {L"-BOUNDARY", 63314},     {L"-HatchEdit", 63315},
+      {L"HATCHSETBOUNDARY", 63025}, {L"HATCHSETORIGIN", 63026}, {L"HATCHGENERATEBOUNDARY", 63027},
   };
   size_t n = 0;
   const DwCommandRow* rows = draftworkCommandRows(&n);

@@ -15,7 +15,7 @@
 class OdDbHatch;
 class OdDbObject;
 
-class CHatchAssocWatcherPE : public OdDbEvalWatcherPE {
+class CHatchAssocWatcherPE : public OdDbHatchWatcherPE {
  public:
   // Whether notifications are recorded (on after start-up; callers read,
   // set and restore it around their own changes).

@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <string>
 
+#include "CommandLineGradient.h"
 #include "CommandTable.h"
 #include "CornerJig.h"
 #include "Db2dPolyline.h"
@@ -348,8 +349,11 @@ int CHxBHatchCmd::promptPatternProperties() {
       name = star ? L"*_USER" : L"_USER";
       status = promptUserPattern();
     } else if (matchesPatternKeyword(answer.c_str(), L"Gradient") == 0) {
-      // The gradient definition keeps the colours and shape of the GF
-      // settings; the pattern name stays.
+      CommandLineGradient gradient;
+      gradient.loadFromVariables();
+      status = gradient.prompt();
+      if (status == RTCAN) hxedGraphScr();
+      else gradient.storeToVariables();
       m_gradientChosen = true;
       name = current;
     } else if (isPatternNameIn(patterns.m_predefined, answer.c_str()) ||
@@ -471,7 +475,7 @@ int CHxBHatchCmd::drawBoundaries() {
       if (i == 0) pl->setElevation(e.z);
     }
     pl->setClosed(true);
-    OdDbObjectId id = appendBoundaryEntity(pl.get());
+    OdDbObjectId id = appendBoundaryEntity(pl.detach());
     if (!id.isNull()) drawn.append(id);
   }
   edRelockCurrentLayer(locked);
@@ -696,28 +700,11 @@ void CHxBHatchCmd::createHatches() {
 bool CHxBHatchCmd::onHatchCreated(OdDbHatch* hatch) {
   if (!hatch) return true;
   if (m_gradientChosen) {
-    hatch->setHatchObjectType(OdDbHatch::kGradientObject);
-    wchar_t gname[260] = {0};
-    if (edGetVarText(L"GFNAME", gname, 260) != RTNORM || !gname[0]) std::wcscpy(gname, L"LINEAR");
-    short gfname = 1;
-    if (edGetVarShort(L"GFNAME", gfname) == RTNORM) {
-      const wchar_t* names[] = {L"LINEAR", L"CYLINDER", L"INVCYLINDER", L"SPHERICAL", L"INVSPHERICAL",
-                                L"HEMISPHERICAL", L"INVHEMISPHERICAL", L"CURVED", L"INVCURVED"};
-      if (gfname >= 1 && gfname <= 9) std::wcscpy(gname, names[gfname - 1]);
-    }
-    hatch->setGradient(OdDbHatch::kPreDefinedGradient, gname);
-    double angle = 0, shift = 0;
-    edGetVarReal(L"GFANG", angle);
-    edGetVarReal(L"GFSHIFT", shift);
-    hatch->setGradientAngle(angle);
-    hatch->setGradientShift(shift != 0 ? 0.5 : 0.0);
-    OdCmColor colors[2];
-    if (OdDbDatabase* db = currentDatabase()) {
-      colors[0] = db->getGFCLR1();
-      colors[1] = db->getGFCLR2();
-    }
-    double values[2] = {0.0, 1.0};
-    hatch->setGradientColors(2, colors, values);
+    // GFCLRSTATE counts as one colour when it cannot be read.
+    CommandLineGradient gradient;
+    gradient.oneColor = 1;
+    gradient.loadFromVariables();
+    gradient.applyToHatch(hatch);
     return true;
   }
   hatch->setPatternAngle(m_sysVars.getEntry(kHpAng).real);
@@ -751,7 +738,8 @@ bool CHxBHatchCmd::onHatchCreated(OdDbHatch* hatch) {
 }
 
 OdDbObjectId CHxBHatchCmd::appendBoundaryEntity(OdDbEntity* entity) {
-  OdDbEntityPtr e(entity);
+  // The builder hands the entity over with its reference.
+  OdDbEntityPtr e(entity, kOdRxObjAttach);
   OdDbObjectId id = appendToCurrentSpace(e, currentDatabase(), true);
   if (id.isNull()) return id;
   short plinetype = 2;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cwctype>
 #include <fstream>
+#include <set>
 
+#include "DbHatchUtils.h"
 #include "HxEdRegistry.h"
 #include "ResText.h"
 #include "hxed.h"
@@ -61,9 +63,20 @@ std::wstring widen(const std::string& s) {
   return out;
 }
 
+// A faulty pattern file is named once per session with its faulty lines,
+// which its patterns leave out.
+void reportProblems(const std::wstring& path) {
+  static std::set<std::wstring> reported;
+  if (!reported.insert(path).second) return;
+  std::vector<std::wstring> problems;
+  if (!oddbPatternFileProblems(path.c_str(), problems) || problems.empty()) return;
+  for (const std::wstring& p : problems) hxutPrintf(L"\n%s: %s", path.c_str(), p.c_str());
+}
+
 void readFile(const std::wstring& path, std::vector<_SiglePattern>& list) {
   std::ifstream in(narrow(path), std::ios::binary);
   if (!in) return;
+  reportProblems(path);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   CHxPatternEnum::addHeaders(widen(bytes), list);
 }

@@ -1,11 +1,13 @@
 // The pure rules of the command-line hatch: pattern name matching, the
-// pattern list read from pattern file text, island style suffixes and
-// transparency answers.
+// pattern list read from pattern file text, island style suffixes,
+// transparency answers, gradient names and tints.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "BHatchCmd.h"
+#include "CommandLineGradient.h"
+#include "HatchEditCmd.h"
 #include "PatternEnum.h"
 
 namespace {
@@ -99,6 +101,57 @@ TEST(HatchCommandLine, TransparencyAnswers) {
     }
     EXPECT_EQ(stored, c.stored);
   }
+}
+
+TEST(HatchCommandLine, EditTransparencyAnswersArePartsOfTheWords) {
+  struct Case {
+    const wchar_t* answer;
+    bool ok;
+    OdCmTransparency::transparencyMethod method;
+    int alpha;
+  } cases[] = {
+      {L"LOCK", true, OdCmTransparency::kByBlock, -1}, {L"AYER", true, OdCmTransparency::kByLayer, -1},
+      {L"BY", true, OdCmTransparency::kByBlock, -1},   {L"90", true, OdCmTransparency::kByAlpha, 25},
+      {L"91", false, OdCmTransparency::kByLayer, -1},  {L"BYBLOCKS", false, OdCmTransparency::kByLayer, -1},
+      {L"", false, OdCmTransparency::kByLayer, -1},
+  };
+  for (const Case& c : cases) {
+    OdCmTransparency t;
+    ASSERT_EQ(parseEditTransparency(c.answer, t), c.ok) << std::wstring(c.answer).size();
+    if (!c.ok) continue;
+    EXPECT_EQ(t.method(), c.method);
+    if (c.alpha >= 0) {
+      EXPECT_EQ(int(t.alpha()), c.alpha);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HatchCommandLine, GradientNamesAndTints) {
+  struct Case {
+    const wchar_t* name;
+    int index;
+  } cases[] = {{L"LINEAR", 0},       {L"cylinder", 1},     {L"INVCY", 2},   {L"INVCYL", 0},
+               {L"HEMISP", 4},       {L"invsph", 0},       {L"INVSPH", 6},  {L"INVHEMISPHERICAL", 7},
+               {L"nothing", 0},      {nullptr, 0}};
+  for (const Case& c : cases) EXPECT_EQ(gradientIndexFromName(c.name), c.index) << (c.name ? c.name : L"null");
+  EXPECT_STREQ(gradientShortName(2, true), L"INVCYL");
+  EXPECT_STREQ(gradientShortName(2, false), L"INVCYLINDER");
+  EXPECT_STREQ(gradientShortName(12, false), L"LINEAR");
+  // Grey through HLS and back; lightness set to the tint.
+  unsigned long hls = rgbToHls(0x808080);
+  EXPECT_EQ(hls & 0xFF, 128u);
+  EXPECT_EQ((hls >> 8) & 0xFF, 0u);
+  EXPECT_EQ(hlsToRgb((hls & ~0xFFul) | 255u), 0xFFFFFFul);
+  EXPECT_EQ(hlsToRgb(hls & ~0xFFul), 0x000000ul);
+  // A pure red keeps its hue and saturation.
+  unsigned long red = rgbToHls(0xFF0000);
+  EXPECT_EQ((red >> 16) & 0xFF, 0u);
+  EXPECT_EQ((red >> 8) & 0xFF, 255u);
+  EXPECT_EQ(hlsToRgb(red), 0xFF0000ul);
 }
 
 }  // namespace

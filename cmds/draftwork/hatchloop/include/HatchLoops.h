@@ -7,6 +7,7 @@
 #include "DbObjectId.h"
 #include "GeCurve2dPtrArray.h"
 #include "GeDoubleArray.h"
+#include "GeExtents2d.h"
 #include "GePoint2d.h"
 #include "GePoint2dArray.h"
 #include "GeVector3d.h"

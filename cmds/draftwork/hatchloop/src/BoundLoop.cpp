@@ -19,7 +19,6 @@
 #include "ResText.h"
 #include "hxed.h"
 #include "hxut.h"
-#include "lmutadsDb.h"
 
 namespace {
 const double kTwoPi = 6.283185307179586;
@@ -165,8 +164,8 @@ bool CHxBoundLoop::makeBoundaryEntities(const OdGeVector3d& normal, bool asPolyl
 
 namespace {
 
-// Plane curves are freed as what they are: the utility library's release
-// of untyped arrays frees 3D geometry.
+// The copies handed to the hatch (which keeps copies of its own) are
+// deleted as the plane curves they are.
 void releaseCurves(OdGeCurve2dPtrArray& curves) {
   for (OdGeCurve2d* c : curves) delete c;
   curves.clear();

@@ -37,3 +37,12 @@ class OdDbEvalWatcherPE : public OdRxObject {
   }
 };
 typedef OdSmartPtr<OdDbEvalWatcherPE> OdDbEvalWatcherPEPtr;
+
+// The watcher protocol of hatches: an evaluation watcher registered on
+// OdDbHatch (under OdDbEvalWatcherPE) that follows a hatch's boundary
+// objects.
+class OdDbHatchWatcherPE : public OdDbEvalWatcherPE {
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbHatchWatcherPE);
+};
+typedef OdSmartPtr<OdDbHatchWatcherPE> OdDbHatchWatcherPEPtr;

@@ -3,8 +3,12 @@
 // a hatch made independent of the current UCS.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "GeCurve2dPtrArray.h"
 #include "OdResult.h"
+#include "OdString.h"
 
 class OdDbEntity;
 class OdDbHatch;
@@ -22,3 +26,7 @@ OdResult oddbCreateEdgesFromEntity(const OdDbEntity* entity, const OdGePlane& pl
 // pattern keeps its angle and spacing in the hatch plane whatever the
 // current UCS); eOk, or eInvalidInput for a null hatch.
 OdResult oddbSetHatchPatternUnucs(OdDbHatch* hatch);
+
+// The faulty lines of a pattern file ("line N: what is wrong"), each a
+// line the file's patterns leave out; false when the file cannot be read.
+bool oddbPatternFileProblems(const OdString& path, std::vector<std::wstring>& problems);

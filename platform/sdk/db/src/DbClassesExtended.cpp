@@ -19,6 +19,7 @@
 void oddbInitExtendedClasses() {
   oddbInitClasses();
   OdDbEvalWatcherPE::rxInit();
+  OdDbHatchWatcherPE::rxInit();
   OdDbLayerStateManager::rxInit();
   if (OdDbVisualStyle::g_pDesc && odrxClassDictionary()->has(OdString(L"OdDbVisualStyle"))) return;
   OdDbVisualStyle::rxInit();

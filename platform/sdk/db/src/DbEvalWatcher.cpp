@@ -5,6 +5,7 @@
 #include "RxObjectImpl.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbEvalWatcherPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbHatchWatcherPE, OdDbEvalWatcherPE)
 
 namespace {
 

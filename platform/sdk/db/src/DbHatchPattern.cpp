@@ -406,7 +406,8 @@ void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
     throw OdError(eInvalidInput);
   assertWriteEnabled();
   m_patternType = OdInt16(type);
-  m_patternName = solid ? OdString(L"SOLID") : name;
+  // A pattern of the files takes the name as the file writes it.
+  m_patternName = solid ? OdString(L"SOLID") : (type == kUserDefined || def.name.isEmpty()) ? name : def.name;
   m_solid = solid;
   m_patternLines.clear();
   if (solid) return;

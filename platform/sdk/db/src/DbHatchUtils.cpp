@@ -1,5 +1,9 @@
 #include "DbHatchUtils.h"
 
+#include <map>
+
+#include "DbHatchPattern.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -159,4 +163,9 @@ OdResult oddbSetHatchPatternUnucs(OdDbHatch* hatch) {
   if (hatch->isSolidFill() || hatch->isGradient()) return eOk;
   hatch->setPatternAngle(hatch->patternAngle());
   return eOk;
+}
+
+bool oddbPatternFileProblems(const OdString& path, std::vector<std::wstring>& problems) {
+  std::map<std::wstring, OdHatchPatternDef> defs;
+  return oddbReadPatternFile(path, defs, &problems);
 }

@@ -27,3 +27,20 @@ int CompareStringW(LCID locale, DWORD flags, LPCWSTR first, int count1, LPCWSTR 
 
 int _wcsicmp(const wchar_t* a, const wchar_t* b);
 int _wcsnicmp(const wchar_t* a, const wchar_t* b, size_t count);
+
+// Code pages of the multi-byte conversions: the system code page of this
+// host (UTF-8), UTF-8 itself, and the simplified-Chinese code page 936 (GBK)
+// of pattern and other support files written for it.
+#define CP_ACP 0
+#define CP_UTF8 65001
+#define MB_ERR_INVALID_CHARS 0x00000008
+
+// Converts count bytes (-1: up to and with the terminator) of a code page
+// into wide characters. With size 0 the number needed is returned; else at
+// most size characters are written and the number written is returned (0
+// with ERROR_INSUFFICIENT_BUFFER when they do not fit, with
+// ERROR_INVALID_PARAMETER for a null source or an unknown code page, and
+// with ERROR_NO_UNICODE_TRANSLATION for a byte sequence the code page does
+// not know when MB_ERR_INVALID_CHARS is given; without it such a byte
+// becomes U+FFFD).
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int count, LPWSTR target, int size);

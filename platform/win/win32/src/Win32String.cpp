@@ -1,7 +1,12 @@
 #include "Win32String.h"
 
+#include <iconv.h>
+
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,4 +40,57 @@ int _wcsicmp(const wchar_t* a, const wchar_t* b) {
 int _wcsnicmp(const wchar_t* a, const wchar_t* b, size_t count) {
   size_t na = std::wcslen(a), nb = std::wcslen(b);
   return compareRange(a, na < count ? na : count, b, nb < count ? nb : count, true);
+}
+
+namespace {
+
+// The wide characters of a byte run in a code page; false for a sequence
+// the code page does not know when strict (else U+FFFD stands for it).
+bool decodeBytes(UINT codePage, const char* s, size_t n, bool strict, std::wstring& out) {
+  const char* name = codePage == 936 ? "GBK" : "UTF-8";
+  iconv_t cd = iconv_open("WCHAR_T", name);
+  if (cd == iconv_t(-1)) return false;
+  std::vector<wchar_t> buffer(n + 1);
+  char* in = const_cast<char*>(s);
+  size_t inLeft = n;
+  char* outp = reinterpret_cast<char*>(buffer.data());
+  size_t outLeft = buffer.size() * sizeof(wchar_t);
+  bool ok = true;
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outp, &outLeft) != size_t(-1)) continue;
+    if (strict || outLeft < sizeof(wchar_t)) {
+      ok = false;
+      break;
+    }
+    *reinterpret_cast<wchar_t*>(outp) = L'\xFFFD';
+    outp += sizeof(wchar_t);
+    outLeft -= sizeof(wchar_t);
+    ++in;
+    --inLeft;
+  }
+  iconv_close(cd);
+  out.assign(buffer.data(), reinterpret_cast<wchar_t*>(outp));
+  return ok;
+}
+
+}  // namespace
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int count, LPWSTR target, int size) {
+  if (!source || (codePage != CP_ACP && codePage != CP_UTF8 && codePage != 936) || size < 0 || (size > 0 && !target)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  size_t n = count < 0 ? std::strlen(source) + 1 : size_t(count);
+  std::wstring out;
+  if (!decodeBytes(codePage, source, n, (flags & MB_ERR_INVALID_CHARS) != 0, out)) {
+    SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+    return 0;
+  }
+  if (size == 0) return int(out.size());
+  if (out.size() > size_t(size)) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  std::wmemcpy(target, out.data(), out.size());
+  return int(out.size());
 }
