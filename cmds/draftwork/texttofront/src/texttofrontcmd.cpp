@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CommandTable.h"
-#include "HxEdDrawOrder.h"
+#include "hxedEdit.h"
 #include "ResText.h"
 #include "RxSelectSet.h"
 #include "hxed.h"

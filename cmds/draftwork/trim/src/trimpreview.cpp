@@ -19,7 +19,7 @@
 #include "WinUser.h"
 #include "hxdbUcs.h"
 #include "hxed.h"
-#include "hxedDisplayPoint.h"
+#include "hxedWcs2Dcs.h"
 #include "trimcmd.h"
 #include "trimhatch.h"
 

@@ -122,8 +122,9 @@ class OdDbHatch : public OdDbEntity {
   OdCmColor backgroundColor() const { return m_background; }
   void setBackgroundColor(const OdCmColor& color);
   GradientPatternType gradientType() const { return GradientPatternType(m_gradientType); }
-  // A pattern hatch explodes into its pattern lines (a solid fill into
-  // nothing); the lines keep the hatch's properties.
+  // A pattern hatch explodes into its pattern lines, which keep the
+  // hatch's properties; a solid or gradient fill has no parts
+  // (eNotApplicable), so that exploding it never leaves nothing behind.
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
 
   // ---- gradient
@@ -147,9 +148,6 @@ class OdDbHatch : public OdDbEntity {
   OdResult getArea(double& area) const;
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-  // The pattern lines it draws, as lines (DbDrawExplode.h); a solid or
-  // gradient fill has no parts (eNotApplicable).
-  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   void getEcs(OdGeMatrix3d& ecs) const override;
   OdResult dxfInFields(OdDbDxfFiler* pFiler) override;

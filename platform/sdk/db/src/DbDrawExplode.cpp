@@ -18,11 +18,6 @@ OdResult OdDbMline::explode(OdRxObjectPtrArray& set) const {
   return g_drawExplode(this, set);
 }
 
-OdResult OdDbHatch::explode(OdRxObjectPtrArray& set) const {
-  if (!g_drawExplode) return eNotApplicable;
-  return g_drawExplode(this, set);
-}
-
 // A polygon mesh explodes into one 3D face per cell, the closed
 // directions wrapping round.
 OdResult OdDbPolygonMesh::explode(OdRxObjectPtrArray& set) const {

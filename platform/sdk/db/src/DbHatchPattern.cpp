@@ -508,7 +508,7 @@ int OdDbHatch::evaluateHatch(bool) {
 }
 
 OdResult OdDbHatch::explode(OdRxObjectPtrArray& entitySet) const {
-  if (m_solid || m_gradient) return eOk;
+  if (m_solid || m_gradient) return eNotApplicable;
   std::vector<std::pair<OdGePoint2d, OdGePoint2d>> segments;
   if (!patternSegments(segments, 10000000)) return eInvalidInput;
   OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);

@@ -184,7 +184,7 @@ TEST(DbHatchPattern, TooDenseAPatternIsReportedAndExplosionGivesTheLines) {
   OdDbHatchPtr solid = squareHatch(10, 1);
   solid->setPattern(OdDbHatch::kPreDefined, L"SOLID");
   parts.clear();
-  EXPECT_EQ(solid->explode(parts), eOk);
+  EXPECT_EQ(solid->explode(parts), eNotApplicable);  // no parts: an explode must keep it
   EXPECT_TRUE(parts.isEmpty());
 }
 

@@ -495,7 +495,8 @@ BOOL Process32FirstW(HANDLE snapshot, PROCESSENTRY32W* entry) {
 
 BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return fill(snapshotOf(snapshot), entry); }
 
-BOOL CloseHandle(HANDLE handle) {
+// CloseHandle (Win32Process.cpp) hands process-list snapshots here.
+BOOL hxCloseSnapshotHandle(HANDLE handle) {
   if (Snapshot* s = snapshotOf(handle)) {
     s->magic = 0;
     delete s;

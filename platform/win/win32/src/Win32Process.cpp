@@ -100,8 +100,13 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, void*, void*, B
   return TRUE;
 }
 
+BOOL hxCloseSnapshotHandle(HANDLE handle);  // Win32Clipboard.cpp
+
+// One CloseHandle for every kind of handle the stand-in gives out: process
+// list snapshots and started processes.
 BOOL CloseHandle(HANDLE handle) {
   if (!handle) return FALSE;
+  if (hxCloseSnapshotHandle(handle)) return TRUE;
   auto* h = static_cast<ProcessHandle*>(handle);
   if (h->magic != 0x50524F43) return FALSE;
   // The program goes on; its exit is collected without waiting now.
