@@ -175,7 +175,7 @@ void OdDbHatch::getLoopAt(int i, OdInt32& type, OdGeCurve2dPtrArray& edges) cons
       const OdGePoint2d& b = l.verts[(k + 1) % n];
       double bulge = k < l.bulges.size() ? l.bulges[k] : 0.0;
       if (bulge == 0.0) edges.append(new OdGeLineSeg2d(a, b));
-      else edges.append(new OdGeCircArc2d(a, b, bulge, true));
+      else edges.append(new OdGeCircArc2d(a, b, bulge, false));  // a stored bulge is tan(angle/4)
     }
     return;
   }

@@ -11,6 +11,7 @@
 #include "DbHatch.h"
 #include "DbHatchPattern.h"
 #include "DbLine.h"
+#include "GeCircArc2d.h"
 
 namespace {
 
@@ -186,6 +187,30 @@ TEST(DbHatchPattern, TooDenseAPatternIsReportedAndExplosionGivesTheLines) {
   parts.clear();
   EXPECT_EQ(solid->explode(parts), eNotApplicable);  // no parts: an explode must keep it
   EXPECT_TRUE(parts.isEmpty());
+}
+
+// A polyline loop's bulge is the stored form (tan of a quarter of the
+// included angle): a bulge of 1 between (0,0) and (10,0) is a half circle of
+// radius 5 about (5,0), and the loop encloses half a disc.
+TEST(DbHatchPattern, PolylineLoopBulgesAreTheStoredForm) {
+  OdDbHatchPtr h = OdDbHatch::createObject();
+  h->setPattern(OdDbHatch::kPreDefined, L"SOLID");
+  OdGePoint2dArray v;
+  v.append(OdGePoint2d(0, 0));
+  v.append(OdGePoint2d(10, 0));
+  OdGeDoubleArray b;
+  b.append(1.0);
+  b.append(0.0);
+  h->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, v, b);
+  OdInt32 type = 0;
+  OdGeCurve2dPtrArray edges;
+  h->getLoopAt(0, type, edges);
+  ASSERT_EQ(edges.size(), 2u);
+  const OdGeCircArc2d* arc = dynamic_cast<const OdGeCircArc2d*>(edges[0]);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_NEAR(arc->radius(), 5.0, 1e-9);
+  EXPECT_TRUE(arc->center().isEqualTo(OdGePoint2d(5, 0), OdGeTol(1e-9)));
+  for (OdGeCurve2d* c : edges) delete c;
 }
 
 }  // namespace
