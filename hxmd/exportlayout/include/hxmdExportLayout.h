@@ -10,7 +10,7 @@
 #include "OdString.h"
 
 // A request for an output file.
-struct FileAskSpec {
+struct FileAskOptions {
   const wchar_t* prompt = nullptr;
   const wchar_t* extension = L".dxf";        // with the dot
   const wchar_t* filterDescription = nullptr;
@@ -22,7 +22,7 @@ struct FileAskSpec {
 
 // Asks for an output file on the command line or in the file dialog; false
 // when cancelled or when replacing was declined.
-bool askOutputFileName(const FileAskSpec& spec, OdString& path);
+bool askOutputFileName(const FileAskOptions& ask, OdString& path);
 // Whether the name is one the command line accepts (at most 252
 // characters, none of * ? " < > |).
 bool hxmdIsAcceptableFileName(const std::wstring& name);

@@ -50,17 +50,17 @@ bool useDialog() {
   return fileDia;
 }
 
-bool askInDialog(const FileAskSpec& spec, const std::wstring& fallback, OdString& path) {
+bool askInDialog(const FileAskOptions& ask, const std::wstring& fallback, OdString& path) {
   CNavDataArray data;
   CNavFilterArray filters;
-  const std::wstring pattern = std::wstring(L"*") + spec.extension;
-  filters.AddFilter(spec.filterDescription ? spec.filterDescription : L"", pattern.c_str());
+  const std::wstring pattern = std::wstring(L"*") + ask.extension;
+  filters.AddFilter(ask.filterDescription ? ask.filterDescription : L"", pattern.c_str());
   CHxUiNavDialog dialog(data, filters);
-  dialog.SetDialogName(spec.dialogName);
-  dialog.SetCreatingFile(spec.creatingFile);
+  dialog.SetDialogName(ask.dialogName);
+  dialog.SetCreatingFile(ask.creatingFile);
   dialog.SetNoOtherExtensionsAllowed(TRUE);
   dialog.SetDefaultExtension(pattern.c_str());
-  dialog.SetDialogCaption(spec.caption ? spec.caption : spec.prompt);
+  dialog.SetDialogCaption(ask.caption ? ask.caption : ask.prompt);
   dialog.SetMultiSelectAllowed(FALSE);
   dialog.SetPreviewPresent(FALSE);
   dialog.SetReadOnlyHidden(FALSE);
@@ -108,33 +108,33 @@ bool hxmdIsAcceptableFileName(const std::wstring& name) {
   return name.size() <= 252 && name.find_first_of(L"*?\"<>|") == std::wstring::npos;
 }
 
-bool askOutputFileName(const FileAskSpec& spec, OdString& path) {
+bool askOutputFileName(const FileAskOptions& ask, OdString& path) {
   std::wstring fallback;
-  if (spec.defaultPath) {
-    fallback = spec.defaultPath;
+  if (ask.defaultPath) {
+    fallback = ask.defaultPath;
   } else if (HxApDocument* doc = currentDocument()) {
     fallback = doc->isUntitled() ? doc->docTitle().c_str() : doc->fileName().c_str();
   }
   const size_t slash = fallback.find_last_of(L"/\\");
   const std::wstring folder = slash == std::wstring::npos ? std::wstring() : fallback.substr(0, slash);
   if (folder.empty() || !hxutDirectoryExists(folder.c_str())) fallback = hxutCombinePath(hxutGetUserDocumentDir(), fallback);
-  fallback = hxutPathRenameExtension(fallback, spec.extension);
+  fallback = hxutPathRenameExtension(fallback, ask.extension);
   for (;;) {
-    if (useDialog()) return askInDialog(spec, fallback, path);
-    const OdString prompt = odFormatWide(L"%s <%s>: ", spec.prompt ? spec.prompt : L"Input file name ", fallback.c_str());
+    if (useDialog()) return askInDialog(ask, fallback, path);
+    const OdString prompt = odFormatWide(L"%s <%s>: ", ask.prompt ? ask.prompt : L"Input file name ", fallback.c_str());
     wchar_t answer[kPathSize] = {0};
     if (hxedGetString(1, prompt.c_str(), answer, kPathSize) != RTNORM) return false;
     std::wstring name = answer;
     if (name.empty()) name = fallback;
-    if (OdString(name.c_str()).iCompare(L"~") == 0) return askInDialog(spec, fallback, path);
+    if (OdString(name.c_str()).iCompare(L"~") == 0) return askInDialog(ask, fallback, path);
     if (!hxmdIsAcceptableFileName(name)) {
       ResText invalid(43006, L"Invalid file name.");
       HxUiMessageBox(L"", (name + L"\n" + invalid.load()).c_str(), 0);
       continue;
     }
-    if (!endsWithNoCase(hxutPathFindExtension(name), spec.extension)) name += spec.extension;
+    if (!endsWithNoCase(hxutPathFindExtension(name), ask.extension)) name += ask.extension;
     path = name.c_str();
-    if (!spec.creatingFile || !hxutPathExists(name.c_str())) return true;
+    if (!ask.creatingFile || !hxutPathExists(name.c_str())) return true;
     hxedInitGet(0, KwlText(10001, L"Yes No _Yes No").load());
     ResText replace(34000, L"文件已经存在，是否覆盖? <N>");
     wchar_t kword[kAnswerSize] = {0};
@@ -158,19 +158,19 @@ void hxmdCmdExportlayout() {
   base = hxutPathRenameExtension(base, L"");
   if (!base.empty() && base.back() == L'.') base.pop_back();
   base += L"_" + std::wstring(layout->getLayoutName().c_str());
-  FileAskSpec spec;
-  spec.prompt = title.load();
-  spec.extension = L".dxf";
-  spec.filterDescription = filter.load();
-  spec.defaultPath = base.c_str();
-  spec.dialogName = L"ExportLayoutDlg";
-  spec.creatingFile = true;
+  FileAskOptions ask;
+  ask.prompt = title.load();
+  ask.extension = L".dxf";
+  ask.filterDescription = filter.load();
+  ask.defaultPath = base.c_str();
+  ask.dialogName = L"ExportLayoutDlg";
+  ask.creatingFile = true;
   OdString output;
-  if (!askOutputFileName(spec, output)) return;
+  if (!askOutputFileName(ask, output)) return;
   while (hxutPathExists(output.c_str()) && heldOpen(output)) {
     ResText held(34003, L"文件被打开，无法替换。\n请指定其他文件名。");
     askYesNo(title.load(), held.load(), 0x31);
-    if (!askOutputFileName(spec, output)) return;
+    if (!askOutputFileName(ask, output)) return;
   }
 
   // The layout's own objects.

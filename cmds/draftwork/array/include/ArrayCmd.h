@@ -11,6 +11,8 @@
 #include "GePoint3d.h"
 #include "RxCommand.h"
 
+class OdDbAssocArrayActionBody;
+
 class OdDbDatabase;
 
 // The values of one array being edited, for all three kinds (the fields
@@ -69,6 +71,10 @@ class CHxArrayRectCmd : public RxCommand {
 
 // Rectangular parameters between the array and a record; 5100 or -5001.
 int readRectangularParameters(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
+// Marks the array's action changed and evaluates the drawing's network, so
+// a parameter just written shows in the items. RTERROR when the action
+// does not open.
+int commitArrayChange(OdDbAssocArrayActionBody* body);
 int writeRectangularParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& record);
 int promptRectangularSpacing(const OdDbObjectId& bodyId, ArrayParameterInfo& record);
 int writeSourceBasePoint(const OdDbObjectId& bodyId, const OdGePoint3d& point);

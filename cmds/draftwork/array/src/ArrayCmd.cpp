@@ -152,8 +152,6 @@ void filterViewportClipSources(OdDbObjectIdArray&) {
 // ---------------------------------------------------------------------------
 // Reading and writing the array
 
-namespace {
-
 int commitArrayChange(OdDbAssocArrayActionBody* body) {
   OdDbDatabase* db = body->database();
   OdDbAssocActionPtr action = OdDbAssocAction::cast(body->ownerId().openObject(OdDb::kForWrite));
@@ -163,8 +161,6 @@ int commitArrayChange(OdDbAssocArrayActionBody* body) {
   if (db) OdDbAssocManager::evaluateTopLevelNetwork(db, nullptr, 0);
   return RTNORM;
 }
-
-}  // namespace
 
 int readRectangularParameters(const OdDbObjectId& bodyId, ArrayParameterInfo& r) {
   OdDbAssocArrayActionBodyPtr body = OdDbAssocArrayActionBody::cast(bodyId.openObject());

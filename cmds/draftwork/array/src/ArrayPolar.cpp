@@ -72,20 +72,6 @@ int sourceExtents(const OdDbObjectIdArray& ids, OdGeExtents3d& extents) {
   return status;
 }
 
-namespace {
-
-int commitPolar(OdDbAssocArrayActionBody* body) {
-  OdDbDatabase* db = body->database();
-  OdDbAssocActionPtr action = OdDbAssocAction::cast(body->ownerId().openObject(OdDb::kForWrite));
-  if (action.isNull()) return RTERROR;
-  action->setStatus(kChangedDirectlyAssocStatus, true, false);
-  action.release();
-  if (db) OdDbAssocManager::evaluateTopLevelNetwork(db, nullptr, 0);
-  return RTNORM;
-}
-
-}  // namespace
-
 int readPolarParameters(const OdDbObjectId& bodyId, ArrayParameterInfo& r) {
   OdDbAssocArrayActionBodyPtr body = OdDbAssocArrayActionBody::cast(bodyId.openObject());
   if (body.isNull()) return RTERROR;
@@ -123,7 +109,7 @@ int writePolarParameters(const OdDbObjectId& bodyId, const ArrayParameterInfo& r
   p->setRotateItems(r.rotateItems);
   p->setDirection(r.direction ? OdDbAssocArrayPolarParameters::kCounterClockwise
                               : OdDbAssocArrayPolarParameters::kClockwise);
-  return commitPolar(body.get());
+  return commitArrayChange(body.get());
 }
 
 int CHxNewArrayCmd::promptPolarItems(const OdDbObjectId& bodyId, ArrayParameterInfo& r) {
